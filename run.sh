@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program (Release) and starts it; arguments pass through.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+kemo_install_packages
+kemo_build build Release
+exec ./build/src/app/kemo "$@"

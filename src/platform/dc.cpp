@@ -1,0 +1,528 @@
+// Drawing context implementation. Shapes and text are painted with Qt's raster painter (aliased);
+// lines and focus rectangles are set pixel by pixel so that their end points are exact.
+#include "platform/dc.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+
+QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+COLORREF FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+namespace {
+QRgb ToQRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+struct Painter : QPainter {
+    Painter(QImage* image, const QRect& clip) : QPainter(image)
+    {
+        setRenderHint(QPainter::Antialiasing, false);
+        setRenderHint(QPainter::TextAntialiasing, false);
+        setClipRect(clip);
+    }
+};
+} // namespace
+
+BOOL CDC::CreateCompatibleDC(CDC*)
+{
+    m_bMemory = true;
+    m_pBitmap = CBitmap::GetDefaultBitmap();
+    m_pTarget = m_pBitmap->GetImage();
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    m_pTarget = nullptr;
+    m_pBitmap = nullptr;
+    m_bMemory = false;
+    return TRUE;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    CFont* old = m_pFont;
+    if (font)
+        m_pFont = font;
+    return old;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    CPen* old = m_pPen;
+    if (pen)
+        m_pPen = pen;
+    return old;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    CBrush* old = m_pBrush;
+    if (brush)
+        m_pBrush = brush;
+    return old;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (!m_bMemory || !bitmap || !bitmap->GetImage())
+        return nullptr;
+    CBitmap* old = m_pBitmap;
+    m_pBitmap = bitmap;
+    m_pTarget = bitmap->GetImage();
+    return old;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    COLORREF old = m_crText;
+    m_crText = color;
+    return old;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    COLORREF old = m_crBk;
+    m_crBk = color;
+    return old;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    int old = m_nBkMode;
+    m_nBkMode = mode;
+    return old;
+}
+
+int CDC::SetMapMode(int mode)
+{
+    int old = m_nMapMode;
+    m_nMapMode = mode;
+    return old;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    CPoint old = m_ptWindowOrg;
+    m_ptWindowOrg = CPoint(x, y);
+    return old;
+}
+
+void CDC::DPtoLP(CPoint* pt, int count) const
+{
+    for (int i = 0; i < count; ++i)
+        pt[i].Offset(m_ptWindowOrg.x, m_ptWindowOrg.y);
+}
+
+void CDC::DPtoLP(CRect* rect) const { rect->OffsetRect(m_ptWindowOrg.x, m_ptWindowOrg.y); }
+
+void CDC::LPtoDP(CPoint* pt, int count) const
+{
+    for (int i = 0; i < count; ++i)
+        pt[i].Offset(-m_ptWindowOrg.x, -m_ptWindowOrg.y);
+}
+
+void CDC::LPtoDP(CRect* rect) const { rect->OffsetRect(-m_ptWindowOrg.x, -m_ptWindowOrg.y); }
+
+void CDC::SetDeviceClip(const CRect& deviceRect)
+{
+    m_bHasClip = true;
+    m_rcClip = deviceRect;
+}
+
+QRect CDC::ClipRect() const
+{
+    if (!m_pTarget)
+        return QRect();
+    QRect bounds = m_pTarget->rect();
+    if (m_bHasClip)
+        bounds &= QRect(m_rcClip.left, m_rcClip.top, m_rcClip.Width(), m_rcClip.Height());
+    return bounds;
+}
+
+int CDC::GetClipBox(CRect* rect) const
+{
+    QRect c = ClipRect();
+    if (c.isEmpty()) {
+        rect->SetRectEmpty();
+        return NULLREGION;
+    }
+    *rect = CRect(c.left(), c.top(), c.left() + c.width(), c.top() + c.height());
+    DPtoLP(rect);
+    return SIMPLEREGION;
+}
+
+QRect CDC::DeviceRect(int l, int t, int r, int b) const
+{
+    CRect rc(l, t, r, b);
+    LPtoDP(&rc);
+    return QRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color)
+{
+    SetBkColor(color);
+    if (!m_pTarget || rect.IsRectEmpty())
+        return;
+    Painter p(m_pTarget, ClipRect());
+    p.fillRect(DeviceRect(rect.left, rect.top, rect.right, rect.bottom), ToQColor(color));
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+{
+    FillSolidRect(CRect(x, y, x + cx, y + cy), color);
+}
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
+{
+    if (!m_pTarget)
+        return FALSE;
+    CRect rc(x, y, x + width, y + height);
+    rc.NormalizeRect();
+    if (rc.IsRectEmpty())
+        return TRUE;
+    QColor color;
+    if (rop == PATCOPY)
+        color = ToQColor(m_pBrush->GetColor());
+    else
+        return FALSE;
+    Painter p(m_pTarget, ClipRect());
+    p.fillRect(DeviceRect(rc.left, rc.top, rc.right, rc.bottom), color);
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int l, int t, int r, int b)
+{
+    if (!m_pTarget)
+        return FALSE;
+    CRect rc(l, t, r, b);
+    rc.NormalizeRect();
+    if (rc.IsRectEmpty())
+        return TRUE;
+    Painter p(m_pTarget, ClipRect());
+    QRect box = DeviceRect(rc.left, rc.top, rc.right, rc.bottom);
+    p.fillRect(box.adjusted(1, 1, -1, -1), ToQColor(m_pBrush->GetColor()));
+    if (m_pPen->GetStyle() != PS_NULL) {
+        QColor pen = ToQColor(m_pPen->GetColor());
+        int w = std::min({m_pPen->GetWidth(), box.width(), box.height()});
+        p.fillRect(QRect(box.left(), box.top(), box.width(), w), pen);
+        p.fillRect(QRect(box.left(), box.bottom() + 1 - w, box.width(), w), pen);
+        p.fillRect(QRect(box.left(), box.top(), w, box.height()), pen);
+        p.fillRect(QRect(box.right() + 1 - w, box.top(), w, box.height()), pen);
+    }
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int l, int t, int r, int b)
+{
+    if (!m_pTarget)
+        return FALSE;
+    CRect rc(l, t, r, b);
+    rc.NormalizeRect();
+    if (rc.IsRectEmpty())
+        return TRUE;
+    Painter p(m_pTarget, ClipRect());
+    QRect box = DeviceRect(rc.left, rc.top, rc.right, rc.bottom);
+    p.setBrush(ToQColor(m_pBrush->GetColor()));
+    if (m_pPen->GetStyle() == PS_NULL) {
+        p.setPen(Qt::NoPen);
+    } else {
+        QPen pen(ToQColor(m_pPen->GetColor()));
+        pen.setWidth(0);  // cosmetic, one pixel
+        p.setPen(pen);
+    }
+    // An aliased one-pixel outline of a w x h box covers w + 1 columns, so shrink by one.
+    p.drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
+    return TRUE;
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    CPoint old = m_ptCurrent;
+    m_ptCurrent = CPoint(x, y);
+    return old;
+}
+
+void CDC::SetPixelClipped(int x, int y, QRgb color, const QRect& clip)
+{
+    if (clip.contains(x, y))
+        m_pTarget->setPixel(x, y, color);
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    CPoint from = m_ptCurrent;
+    m_ptCurrent = CPoint(x, y);
+    if (!m_pTarget || m_pPen->GetStyle() == PS_NULL)
+        return TRUE;
+    CPoint a = from, b(x, y);
+    LPtoDP(&a);
+    LPtoDP(&b);
+    const QRect clip = ClipRect();
+    const QRgb color = ToQRgb(m_pPen->GetColor());
+    // Bresenham from a towards b; b itself is not drawn.
+    int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
+    int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
+    int err = dx + dy;
+    int px = a.x, py = a.y;
+    while (!(px == b.x && py == b.y)) {
+        SetPixelClipped(px, py, color, clip);
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            px += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            py += sy;
+        }
+    }
+    return TRUE;
+}
+
+void CDC::DrawFocusRect(const CRect* rect)
+{
+    if (!m_pTarget || !rect || rect->IsRectEmpty())
+        return;
+    CRect rc = *rect;
+    LPtoDP(&rc);
+    const QRect clip = ClipRect();
+    auto flip = [&](int px, int py) {
+        if (((px + py) & 1) == 0 && clip.contains(px, py)) {
+            QRgb v = m_pTarget->pixel(px, py);
+            m_pTarget->setPixel(px, py, qRgb(255 - qRed(v), 255 - qGreen(v), 255 - qBlue(v)));
+        }
+    };
+    for (int px = rc.left; px < rc.right; ++px) {
+        flip(px, rc.top);
+        if (rc.bottom - 1 != rc.top)
+            flip(px, rc.bottom - 1);
+    }
+    for (int py = rc.top + 1; py < rc.bottom - 1; ++py) {
+        flip(rc.left, py);
+        if (rc.right - 1 != rc.left)
+            flip(rc.right - 1, py);
+    }
+}
+
+int CDC::GetTextHeight() const
+{
+    QFontMetrics fm(m_pFont->GetQFont());
+    return fm.height();
+}
+
+int CDC::GetAverageCharWidth() const
+{
+    QFontMetrics fm(m_pFont->GetQFont());
+    return std::max(1, fm.averageCharWidth());
+}
+
+CSize CDC::GetTextExtent(const CString& text) const
+{
+    QFontMetrics fm(m_pFont->GetQFont());
+    return CSize(fm.horizontalAdvance(text.ToQString()), fm.height());
+}
+
+BOOL CDC::GetTextExtentPoint32(const char* text, int length, CSize* size) const
+{
+    if (!size)
+        return FALSE;
+    *size = GetTextExtent(CString(text ? text : "", text ? length : 0));
+    return TRUE;
+}
+
+void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& clip)
+{
+    const QFont& font = m_pFont->GetQFont();
+    QFontMetrics fm(font);
+    CPoint pt(x, y);
+    LPtoDP(&pt);
+    Painter p(m_pTarget, clip);
+    if (m_nBkMode == OPAQUE)
+        p.fillRect(QRect(pt.x, pt.y, fm.horizontalAdvance(text), fm.height()), ToQColor(m_crBk));
+    if (text.isEmpty())
+        return;
+    p.setFont(font);
+    p.setPen(ToQColor(m_crText));
+    p.drawText(QPoint(pt.x, pt.y + fm.ascent()), text);
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    if (!m_pTarget)
+        return FALSE;
+    DrawTextLine(x, y, text.ToQString(), ClipRect());
+    return TRUE;
+}
+
+CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const int* tabStops, int tabOrigin)
+{
+    QFontMetrics fm(m_pFont->GetQFont());
+    const int defaultTab = 8 * GetAverageCharWidth();
+    const QString all = text.ToQString();
+    const QStringList parts = all.split(QLatin1Char('\t'));
+    const QRect clip = ClipRect();
+    int cx = x;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            // Move to the next tab stop after cx.
+            int next = -1;
+            for (int t = 0; tabStops && t < tabCount; ++t) {
+                if (tabOrigin + tabStops[t] > cx) {
+                    next = tabOrigin + tabStops[t];
+                    break;
+                }
+            }
+            if (next < 0) {
+                int step = (tabCount == 1 && tabStops && tabStops[0] > 0) ? tabStops[0] : defaultTab;
+                int rel = cx - tabOrigin;
+                next = tabOrigin + (rel / step + 1) * step;
+            }
+            if (m_pTarget && m_nBkMode == OPAQUE) {
+                CRect gap(cx, y, next, y + fm.height());
+                LPtoDP(&gap);
+                Painter p(m_pTarget, clip);
+                p.fillRect(QRect(gap.left, gap.top, gap.Width(), gap.Height()), ToQColor(m_crBk));
+            }
+            cx = next;
+        }
+        if (m_pTarget)
+            DrawTextLine(cx, y, parts[i], clip);
+        cx += fm.horizontalAdvance(parts[i]);
+    }
+    return CSize(cx - x, fm.height());
+}
+
+namespace {
+// Breaks one paragraph into lines no wider than maxWidth where it can, between words.
+QStringList WrapParagraph(const QString& para, int maxWidth, const QFontMetrics& fm)
+{
+    QStringList lines;
+    QString current;
+    bool atParagraphStart = true;
+    int i = 0;
+    const int n = int(para.size());
+    while (i < n) {
+        int wsStart = i;
+        while (i < n && para[i] == QLatin1Char(' '))
+            ++i;
+        QString ws = para.mid(wsStart, i - wsStart);
+        int wordStart = i;
+        while (i < n && para[i] != QLatin1Char(' '))
+            ++i;
+        QString word = para.mid(wordStart, i - wordStart);
+        if (atParagraphStart) {
+            current = ws + word;
+            atParagraphStart = false;
+            continue;
+        }
+        QString candidate = current + ws + word;
+        if (!word.isEmpty() && fm.horizontalAdvance(candidate) > maxWidth && !current.trimmed().isEmpty()) {
+            lines << current;
+            current = word;
+        } else {
+            current = candidate;
+        }
+    }
+    lines << current;
+    return lines;
+}
+} // namespace
+
+int CDC::DrawText(const CString& text, CRect* rect, UINT format)
+{
+    if (!rect)
+        return 0;
+    QFontMetrics fm(m_pFont->GetQFont());
+    const int lineHeight = fm.height();
+    QString all = text.ToQString();
+    all.remove(QLatin1Char('\r'));
+
+    QStringList lines;
+    if (format & DT_SINGLELINE) {
+        lines << all;
+    } else {
+        const QStringList paragraphs = all.split(QLatin1Char('\n'));
+        for (const QString& para : paragraphs) {
+            if (format & DT_WORDBREAK)
+                lines << WrapParagraph(para, rect->Width(), fm);
+            else
+                lines << para;
+        }
+    }
+
+    const int totalHeight = lineHeight * int(lines.size());
+    if (format & DT_CALCRECT) {
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        if (!(format & DT_WORDBREAK) || widest > rect->Width())
+            rect->right = rect->left + widest;
+        rect->bottom = rect->top + totalHeight;
+        return totalHeight;
+    }
+    if (!m_pTarget)
+        return totalHeight;
+
+    int y = rect->top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER)
+            y = rect->top + (rect->Height() - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect->bottom - lineHeight;
+    }
+
+    QRect clip = ClipRect();
+    if (!(format & DT_NOCLIP))
+        clip &= DeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+    if (clip.isEmpty())
+        return totalHeight;
+
+    for (const QString& line : lines) {
+        int width = fm.horizontalAdvance(line);
+        int x = rect->left;
+        if (format & DT_CENTER)
+            x = rect->left + (rect->Width() - width) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - width;
+        DrawTextLine(x, y, line, clip);
+        y += lineHeight;
+    }
+    return totalHeight;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop)
+{
+    if (!m_pTarget || !src || !src->m_pTarget)
+        return FALSE;
+    if (width <= 0 || height <= 0)
+        return TRUE;
+    CPoint dst(x, y), from(xSrc, ySrc);
+    LPtoDP(&dst);
+    src->LPtoDP(&from);
+    // Keep the source inside its picture and move the destination with it.
+    QRect source(from.x, from.y, width, height);
+    QRect inside = source & src->m_pTarget->rect();
+    if (inside.isEmpty())
+        return TRUE;
+    QPoint target(dst.x + (inside.left() - source.left()), dst.y + (inside.top() - source.top()));
+    QImage copy = (src->m_pTarget == m_pTarget) ? m_pTarget->copy(inside) : QImage();
+    Painter p(m_pTarget, ClipRect());
+    switch (rop) {
+    case SRCCOPY:
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        break;
+    case SRCAND:
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        break;
+    default:
+        return FALSE;
+    }
+    if (!copy.isNull())
+        p.drawImage(target, copy);
+    else
+        p.drawImage(target, *src->m_pTarget, inside);
+    return TRUE;
+}

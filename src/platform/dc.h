@@ -1,0 +1,115 @@
+// A drawing context over a QImage with exact pixel rules: half-open rectangles, outlines inside the box,
+// lines without their end point, opaque text cells, bitwise raster operations. No antialiasing.
+#pragma once
+
+#include <QImage>
+
+#include "platform/cstring.h"
+#include "platform/gdi.h"
+#include "platform/geometry.h"
+#include "platform/types.h"
+
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
+class CDC {
+public:
+    CDC() = default;
+    // A context that draws into an image it does not own (a window's retained picture).
+    explicit CDC(QImage* target) : m_pTarget(target) {}
+    virtual ~CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // A memory context: it draws into whatever bitmap is selected into it (1 x 1 at first).
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+    BOOL IsPrinting() const { return FALSE; }
+    QImage* GetImage() const { return m_pTarget; }
+
+    // Each returns the object that was selected before.
+    CFont* SelectObject(CFont* font);
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CBitmap* SelectObject(CBitmap* bitmap);
+    CFont* GetCurrentFont() const { return m_pFont; }
+    CPen* GetCurrentPen() const { return m_pPen; }
+    CBrush* GetCurrentBrush() const { return m_pBrush; }
+
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return m_crText; }
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const { return m_crBk; }
+    int SetBkMode(int mode);
+    int GetBkMode() const { return m_nBkMode; }
+    int SetMapMode(int mode);
+    int GetMapMode() const { return m_nMapMode; }
+
+    // Window origin: the logical point drawn at device (0, 0).
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetWindowOrg(CPoint pt) { return SetWindowOrg(pt.x, pt.y); }
+    CPoint GetWindowOrg() const { return m_ptWindowOrg; }
+    void DPtoLP(CPoint* pt, int count = 1) const;
+    void DPtoLP(CRect* rect) const;
+    void DPtoLP(CSize*) const {}
+    void LPtoDP(CPoint* pt, int count = 1) const;
+    void LPtoDP(CRect* rect) const;
+    void LPtoDP(CSize*) const {}
+
+    // Clipping, in device coordinates; by default the whole target.
+    void SetDeviceClip(const CRect& deviceRect);
+    void ClearDeviceClip() { m_bHasClip = false; }
+    // The logical bounding box of the area that can be drawn on.
+    int GetClipBox(CRect* rect) const;
+
+    // Fills a half-open rectangle and makes the colour the text background colour.
+    void FillSolidRect(const CRect& rect, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+    BOOL Rectangle(int l, int t, int r, int b);
+    BOOL Rectangle(const CRect& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+    BOOL Ellipse(int l, int t, int r, int b);
+    BOOL Ellipse(const CRect& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(CPoint pt) { return MoveTo(pt.x, pt.y); }
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(CPoint pt) { return LineTo(pt.x, pt.y); }
+    void DrawFocusRect(const CRect* rect);
+
+    BOOL TextOut(int x, int y, const CString& text);
+    // Writes text into a rectangle; returns the height of the text.
+    int DrawText(const CString& text, CRect* rect, UINT format);
+    // Writes text expanding tabs; returns the width and height written.
+    CSize TabbedTextOut(int x, int y, const CString& text, int tabCount, const int* tabStops, int tabOrigin);
+    CSize GetTextExtent(const CString& text) const;
+    BOOL GetTextExtentPoint32(const char* text, int length, CSize* size) const;
+    // Height of a line in the current font.
+    int GetTextHeight() const;
+    int GetAverageCharWidth() const;
+
+    BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
+
+private:
+    QRect DeviceRect(int l, int t, int r, int b) const;
+    QRect ClipRect() const;  // device clip intersected with the target's bounds
+    void DrawTextLine(int x, int y, const QString& text, const QRect& clip);
+    void SetPixelClipped(int x, int y, QRgb color, const QRect& clip);
+
+    QImage* m_pTarget = nullptr;
+    bool m_bMemory = false;
+    CBitmap* m_pBitmap = nullptr;
+    CFont* m_pFont = CFont::GetDefaultFont();
+    CPen* m_pPen = CPen::GetDefaultPen();
+    CBrush* m_pBrush = CBrush::GetDefaultBrush();
+    COLORREF m_crText = RGB(0, 0, 0);
+    COLORREF m_crBk = RGB(255, 255, 255);
+    int m_nBkMode = OPAQUE;
+    int m_nMapMode = MM_TEXT;
+    CPoint m_ptWindowOrg;
+    CPoint m_ptCurrent;
+    bool m_bHasClip = false;
+    CRect m_rcClip;  // device coordinates
+};
+
+QColor ToQColor(COLORREF color);
+COLORREF FromQRgb(QRgb rgb);

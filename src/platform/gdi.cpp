@@ -1,0 +1,146 @@
+// Drawing objects over Qt: fonts map the classic face names to the embedded Liberation faces.
+#include "platform/gdi.h"
+
+#include <QFile>
+
+#include "platform/fonts.h"
+
+BOOL CGdiObject::DeleteObject()
+{
+    BOOL was = m_bCreated ? TRUE : FALSE;
+    m_bCreated = false;
+    return was;
+}
+
+int CFont::PointTenthsToPixels(int tenths)
+{
+    // tenths * 96 / 720, rounded half away from zero.
+    int num = tenths * 96;
+    return num >= 0 ? (num + 360) / 720 : -((-num + 360) / 720);
+}
+
+BOOL CFont::CreatePointFontIndirect(const LOGFONT* lf, CDC*)
+{
+    if (!lf)
+        return FALSE;
+    int px = PointTenthsToPixels(lf->lfHeight < 0 ? -lf->lfHeight : lf->lfHeight);
+    return CreatePixelFont(px, lf->lfWeight, lf->lfFaceName);
+}
+
+BOOL CFont::CreatePointFont(int pointTenths, const char* faceName, CDC* pDC)
+{
+    LOGFONT lf;
+    lf.lfHeight = pointTenths;
+    if (faceName) {
+        for (size_t i = 0; i + 1 < sizeof lf.lfFaceName && faceName[i]; ++i)
+            lf.lfFaceName[i] = faceName[i];
+    }
+    return CreatePointFontIndirect(&lf, pDC);
+}
+
+BOOL CFont::CreatePixelFont(int pixelHeight, int weight, const char* faceName)
+{
+    if (pixelHeight <= 0)
+        pixelHeight = 16;
+    m_font = MakeFont(faceName ? faceName : "", pixelHeight, weight);
+    m_nPixelHeight = pixelHeight;
+    m_bCreated = true;
+    return TRUE;
+}
+
+BOOL CFont::DeleteObject()
+{
+    m_nPixelHeight = 0;
+    m_font = QFont();
+    return CGdiObject::DeleteObject();
+}
+
+CFont* CFont::GetDefaultFont()
+{
+    static CFont* font = [] {
+        auto* f = new CFont;
+        f->CreatePixelFont(kDefaultFontPixelSize, FW_BOLD, kDefaultFontFace);
+        return f;
+    }();
+    return font;
+}
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color)
+{
+    m_nStyle = style;
+    m_nWidth = width < 1 ? 1 : width;
+    m_crColor = color;
+    m_bCreated = true;
+    return TRUE;
+}
+
+CPen* CPen::GetDefaultPen()
+{
+    static CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    return &pen;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    m_crColor = color;
+    m_bCreated = true;
+    return TRUE;
+}
+
+CBrush* CBrush::GetDefaultBrush()
+{
+    static CBrush brush(RGB(255, 255, 255));
+    return &brush;
+}
+
+QString BitmapResourcePath(UINT resourceId) { return QStringLiteral(":/bitmaps/%1.png").arg(resourceId); }
+
+BOOL CBitmap::LoadBitmap(UINT resourceId)
+{
+    QImage image;
+    if (!QFile::exists(BitmapResourcePath(resourceId)) || !image.load(BitmapResourcePath(resourceId)))
+        return FALSE;
+    m_image = image.convertToFormat(QImage::Format_RGB32);
+    m_bCreated = true;
+    return TRUE;
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return FALSE;
+    m_image = QImage(width, height, QImage::Format_RGB32);
+    if (m_image.isNull())
+        return FALSE;
+    m_image.fill(Qt::black);
+    m_bCreated = true;
+    return TRUE;
+}
+
+BOOL CBitmap::DeleteObject()
+{
+    m_image = QImage();
+    return CGdiObject::DeleteObject();
+}
+
+int CBitmap::GetBitmap(BITMAP* info) const
+{
+    if (!m_bCreated || !info)
+        return 0;
+    info->bmWidth = m_image.width();
+    info->bmHeight = m_image.height();
+    info->bmWidthBytes = int(m_image.bytesPerLine());
+    info->bmPlanes = 1;
+    info->bmBitsPixel = 32;
+    return int(sizeof(BITMAP));
+}
+
+CBitmap* CBitmap::GetDefaultBitmap()
+{
+    static CBitmap* bitmap = [] {
+        auto* b = new CBitmap;
+        b->CreateCompatibleBitmap(nullptr, 1, 1);
+        return b;
+    }();
+    return bitmap;
+}
