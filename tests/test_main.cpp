@@ -2,10 +2,11 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "platform/runtime_env.h"
+
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareRuntimeEnvironment(true);
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,125 @@
+// Scene objects: what the demo canvas paints. Every object knows its kind, its rectangle and how to draw.
+#pragma once
+
+#include <vector>
+
+#include "canvas/placement.h"
+#include "platform/dc.h"
+#include "platform/gdi.h"
+
+// Kind codes reported by GetKind.
+enum {
+    KIND_OBJECT = 0,  // invisible repaint marker, or an eraser
+    KIND_CIRCLE = 1,
+    KIND_RECTANGLE = 2,
+    KIND_LINE = 3,
+    KIND_TEXT = 4,
+    KIND_BITMAP = 5,
+};
+
+class CDrawObject {
+public:
+    CDrawObject(const CRect& rect, const CString& text, COLORREF color);
+    // Copies the five common fields; the copy is a plain object of kind 0 whatever the source.
+    CDrawObject(const CDrawObject& other) = default;
+    CDrawObject& operator=(const CDrawObject&) = delete;
+    virtual ~CDrawObject() = default;
+
+    virtual CPlacement GetCenter() const;
+    virtual CPlacement GetOrigin() const;
+    // The middle of the left or right edge, whichever faces the given placement.
+    virtual CPlacement GetSideFacing(const CPlacement& toward) const;
+    virtual void MoveTo(const CPlacement& to);
+    virtual void SetVisible(int value);
+    virtual int GetVisible() const { return m_nVisible; }
+    virtual void Draw(CDC* pDC);
+    virtual int GetKind() const { return KIND_OBJECT; }
+    // Advances a motion by one point; true while the object is still moving.
+    virtual bool Animate(int direction);
+
+    const CRect& GetRect() const { return m_rect; }
+    // Writes the label centred on the object over a patch of the background colour.
+    void DrawLabel(CDC* pDC, COLORREF background);
+
+    int m_nVisible = 1;  // 1 shown, anything else hidden
+    CRect m_rect;
+    CString m_strText;
+    COLORREF m_crColor;
+    int m_nErase = 0;  // 1 turns a plain object into an eraser
+};
+
+class CDrawCircle : public CDrawObject {
+public:
+    using CDrawObject::CDrawObject;
+    CDrawCircle(const CDrawCircle& other) = default;
+    void Draw(CDC* pDC) override;
+    int GetKind() const override { return KIND_CIRCLE; }
+};
+
+class CDrawRectangle : public CDrawObject {
+public:
+    using CDrawObject::CDrawObject;
+    CDrawRectangle(const CDrawRectangle& other) = default;
+    void Draw(CDC* pDC) override;
+    int GetKind() const override { return KIND_RECTANGLE; }
+};
+
+class CDrawLine : public CDrawObject {
+public:
+    CDrawLine(const CPlacement& from, const CPlacement& to, const CString& text, COLORREF color);
+    CDrawLine(const CDrawLine& other);
+
+    CPlacement GetOrigin() const override { return m_from; }
+    // A hidden line paints itself in the background colour; shown again it is black.
+    void SetVisible(int value) override;
+    void Draw(CDC* pDC) override;
+    int GetKind() const override { return KIND_LINE; }
+
+    CPlacement m_from;
+    CPlacement m_to;
+};
+
+class CDrawText : public CDrawObject {
+public:
+    CDrawText(const CRect& rect, const CString& text, COLORREF textColor, COLORREF fillColor, BYTE framed,
+              BYTE useDcFont, int margin);
+    CDrawText(const CDrawText& other);
+    ~CDrawText() override;
+
+    void Draw(CDC* pDC) override;
+    int GetKind() const override { return KIND_TEXT; }
+
+    CFont m_font;
+    COLORREF m_crFill;
+    BYTE m_bFramed;
+    BYTE m_bUseDcFont;
+    CBrush m_brush;
+    CPen m_pen;
+    int m_nMargin;
+
+private:
+    void CreateFont();
+};
+
+class CDrawBitmap : public CDrawObject {
+public:
+    CDrawBitmap(const CRect& rect, UINT bitmapId, DWORD rop, COLORREF color);
+    // A copy does not inherit the motion: its path is empty.
+    CDrawBitmap(const CDrawBitmap& other);
+    // Copies the picture and its position in the path, and empties this object's path.
+    CDrawBitmap& operator=(const CDrawBitmap& other);
+
+    // Appends the point to the path; the rectangle is not moved now.
+    void MoveTo(const CPlacement& to) override;
+    void Draw(CDC* pDC) override;
+    int GetKind() const override { return KIND_BITMAP; }
+    bool Animate(int direction) override;
+
+    UINT m_nBitmapId;
+    DWORD m_dwRop;
+    int m_nPathPos = 0;
+    std::vector<CPoint> m_path;
+
+private:
+    void MoveCornerTo(CPoint pt);
+};

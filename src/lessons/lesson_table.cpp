@@ -1,0 +1,24 @@
+// The lesson builders in course order. A lesson whose builder is not written yet has no pictures.
+#include "lessons/lesson_table.h"
+
+#include <iterator>
+
+namespace {
+const LessonBuilder kBuilders[] = {
+    nullptr,  // 0 Quick Start
+    nullptr,  // 1 My first C++ program
+    nullptr,  // 2 Simple math
+    nullptr,  // 3 Protected memory
+    nullptr,  // 4 Global variable
+    nullptr,  // 5 square( )
+    nullptr,  // 6 Stack Frames
+    nullptr,  // 7 Static Members
+};
+} // namespace
+
+LessonBuilder GetLessonBuilder(int nLesson)
+{
+    if (nLesson < 0 || nLesson >= int(std::size(kBuilders)))
+        return nullptr;
+    return kBuilders[nLesson];
+}

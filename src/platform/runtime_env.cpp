@@ -1,0 +1,23 @@
+// Runtime directory and platform choice.
+#include "platform/runtime_env.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void PrepareRuntimeEnvironment(bool headless)
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray dir = "/tmp/kemo-runtime-" + QByteArray::number(uint(getuid()));
+        ::mkdir(dir.constData(), 0700);
+        struct stat info;
+        if (::lstat(dir.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()) {
+            ::chmod(dir.constData(), 0700);
+            qputenv("XDG_RUNTIME_DIR", dir);
+        }
+    }
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && (headless || noDisplay))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}

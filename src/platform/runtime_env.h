@@ -1,0 +1,6 @@
+// Prepares the process environment before the Qt application object is made.
+#pragma once
+
+// Gives Qt a private runtime directory when the session has none (headless runs, CI),
+// and chooses the headless platform when asked to or when there is no display.
+void PrepareRuntimeEnvironment(bool headless);
