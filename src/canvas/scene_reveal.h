@@ -1,0 +1,49 @@
+// How the demo canvas reveals a step: frame by frame, one per timer tick, painting only the rectangles of
+// each new frame's objects over what is already on screen. Free of window calls, so it can be driven
+// and checked without a display; the canvas supplies invalidation and immediate painting.
+#pragma once
+
+#include <functional>
+
+#include "platform/dc.h"
+
+class CDrawObject;
+class CStep;
+class CUseCase;
+
+class CSceneReveal {
+public:
+    // The window operations a tick needs.
+    struct Window {
+        std::function<void(const CRect&)> invalidate;  // collect a rectangle to repaint
+        std::function<void()> invalidateAll;           // collect the whole client area
+        std::function<void()> updateNow;               // paint what was collected, before returning
+    };
+
+    // Idle: no reveal runs and every paint shows the step picture.
+    void SetIdle()
+    {
+        m_nFrame = 0;
+        m_nPaintedFrame = 1;
+    }
+    // A new current step: the next full paint shows the step before and the first reveal frame.
+    void Start()
+    {
+        m_nPaintedFrame = 0;
+        m_nFrame = 1;
+    }
+    bool IsIdle() const { return m_nFrame == 0; }
+    bool IsRevealing() const { return m_nFrame != 0; }
+
+    // Paints the current case's steps (after background and title): the step before as the base of a
+    // reveal, then the frame being revealed, or the step picture.
+    void PaintSteps(CDC* pDC, CUseCase& useCase);
+    // Paints one frame of a step; bitmaps move one point per paint (direction < 0 jumps to the end).
+    void DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int direction);
+    // One timer tick: the next reveal frame's rectangles are repainted, or the moving bitmap's next point.
+    void Tick(CUseCase* current, const CRect& client, const Window& window);
+
+    CDrawObject* m_pMoving = nullptr;
+    unsigned m_nFrame = 0;
+    unsigned m_nPaintedFrame = 1;
+};

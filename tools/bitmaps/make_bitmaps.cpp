@@ -1,0 +1,72 @@
+// make_bitmaps: draws every picture of the program and writes them as 16-colour PNGs.
+//
+// Usage: make_bitmaps <source-root>
+// Writes <source-root>/res/bitmaps/<number>.png and <source-root>/res/icons/128.png,
+// 128_16.png. The output depends only on this program and the Liberation fonts.
+#include "pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+struct Output {
+    const char* path;  // relative to the source root
+    std::function<PixelCanvas()> draw;
+};
+
+const Output kOutputs[] = {
+    {"res/bitmaps/130.png", drawTreeImages},
+    {"res/bitmaps/144.png", drawWelcome},
+    {"res/bitmaps/145.png", [] { return drawMouseBadge(false); }},
+    {"res/bitmaps/148.png", [] { return drawMouseBadge(true); }},
+    {"res/bitmaps/149.png", drawAppWindow},
+    {"res/bitmaps/150.png", drawArrowKeys},
+    {"res/bitmaps/151.png", drawMakerLogo},
+    {"res/bitmaps/176.png", drawMainCallDiagram},
+    {"res/bitmaps/177.png", drawMarker},
+    {"res/bitmaps/179.png", drawStaticCallDiagram},
+    {"res/bitmaps/180.png", drawSquareCallDiagram},
+    {"res/icons/128.png", [] { return drawAppIcon(32); }},
+    {"res/icons/128_16.png", [] { return drawAppIcon(16); }},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: make_bitmaps <source-root>\n";
+        return 2;
+    }
+    if (!registerPictureFonts()) {
+        err << "make_bitmaps: the Liberation fonts could not be loaded\n";
+        return 1;
+    }
+
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    int failures = 0;
+    for (const Output& output : kOutputs) {
+        const QString path = root.filePath(QString::fromLatin1(output.path));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const PixelCanvas picture = output.draw();
+        QString error;
+        const int strays = picture.saveIndexedPng(path, &error);
+        if (strays < 0) {
+            err << "make_bitmaps: " << path << ": " << error << "\n";
+            ++failures;
+        } else if (strays > 0) {
+            // Every drawing call uses palette colours; a stray means something was smoothed.
+            err << "make_bitmaps: " << path << ": " << strays << " pixels were not palette colours\n";
+            ++failures;
+        } else {
+            QTextStream(stdout) << path << " " << picture.width() << "x" << picture.height() << "\n";
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
