@@ -1,11 +1,16 @@
 // The program's entry point and its command-line tools for lesson authors.
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <cstdio>
+#include <cstring>
 
 #include "course/course_list.h"
+#include "course/use_case.h"
+#include "platform/runtime_env.h"
+#include "storyboard/storyboard_json.h"
 
 namespace {
+
 int ListCourse()
 {
     for (const CCourseEntry& e : ReadCourse()) {
@@ -14,11 +19,52 @@ int ListCourse()
     }
     return 0;
 }
+
+// Prints the built storyboard of the named lesson, or of all lessons as an array.
+int DumpStoryboard(const QStringList& names)
+{
+    auto cases = ParseCourseCases();
+    if (!names.isEmpty()) {
+        const CString wanted = CString::FromQString(names.first());
+        for (auto& c : cases) {
+            if (c->m_strName == wanted) {
+                c->BuildScenes();
+                std::printf("%s\n", UseCaseToJson(*c).c_str());
+                return 0;
+            }
+        }
+        std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
+        for (auto& c : cases)
+            std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
+        return 2;
+    }
+    std::printf("[");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cases[i]->BuildScenes();
+        std::printf("%s%s", i ? ",\n" : "\n", UseCaseToJson(*cases[i]).c_str());
+    }
+    std::printf("\n]\n");
+    return 0;
+}
+
+bool HasOption(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool tool = HasOption(argc, argv, "--list") || HasOption(argc, argv, "--dump-storyboard") ||
+                      HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h") ||
+                      HasOption(argc, argv, "--version") || HasOption(argc, argv, "-v");
+    PrepareRuntimeEnvironment(tool);
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
 
@@ -27,12 +73,20 @@ int main(int argc, char** argv)
         QStringLiteral("Pexa Intro to C++ Programming: an animated tutorial of C++."));
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption listOption(QStringLiteral("list"),
-                                  QStringLiteral("Print the course: chapter, lesson, title and steps, one lesson "
-                                                 "per line, separated by tabs."));
+    const QCommandLineOption listOption(
+        QStringLiteral("list"),
+        QStringLiteral("Print the course: chapter, lesson, title and steps, one lesson per line, tab-separated."));
+    const QCommandLineOption dumpOption(
+        QStringLiteral("dump-storyboard"),
+        QStringLiteral("Print the built storyboard of the lesson NAME (all lessons when no NAME is given) as JSON."));
     parser.addOption(listOption);
+    parser.addOption(dumpOption);
+    parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Lesson name for --dump-storyboard."),
+                                 QStringLiteral("[NAME]"));
     parser.process(app);
 
+    if (parser.isSet(dumpOption))
+        return DumpStoryboard(parser.positionalArguments());
     // The window arrives with the next piece of work; until then the course listing is what runs.
     return ListCourse();
 }

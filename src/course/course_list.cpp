@@ -20,3 +20,13 @@ std::vector<CCourseEntry> ReadCourse()
         [&](const CString& label) { chapter = label; });
     return entries;
 }
+
+std::vector<std::unique_ptr<CUseCase>> ParseCourseCases()
+{
+    std::vector<std::unique_ptr<CUseCase>> cases;
+    g_nLessonCounter = 0;
+    ScanCourse(
+        g_courseScript, [&](int beginIndex) { cases.push_back(std::make_unique<CUseCase>(g_courseScript, beginIndex)); },
+        [](const CString&) {});
+    return cases;
+}

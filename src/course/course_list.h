@@ -1,9 +1,12 @@
 // The course as the script yields it: one entry per case, with the chapter it belongs to.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/cstring.h"
+
+class CUseCase;
 
 struct CCourseEntry {
     CString m_strChapter;
@@ -15,3 +18,6 @@ struct CCourseEntry {
 
 // Parses the built-in course script (the lesson counter starts again from 0).
 std::vector<CCourseEntry> ReadCourse();
+
+// Parses every case of the built-in course, in script order, with lesson indexes from 0.
+std::vector<std::unique_ptr<CUseCase>> ParseCourseCases();
