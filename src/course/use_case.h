@@ -18,6 +18,8 @@ public:
 
     // Builds the storyboard the first time; every call makes this the case under construction.
     void BuildScenes();
+    // The same with a given builder (null builds nothing): the build pass without the lesson table.
+    void BuildScenesWith(void (*builder)());
     // Whether any step has a frame.
     bool IsBuilt() const;
 

@@ -34,14 +34,16 @@ void RemoveDuplicateLines(CFrame& frame)
         frame.RemoveAt(*it);
 }
 
-void CUseCase::BuildScenes()
+void CUseCase::BuildScenes() { BuildScenesWith(GetLessonBuilder(m_nLesson)); }
+
+void CUseCase::BuildScenesWith(void (*builder)())
 {
     g_pBuildCase = this;
     m_nCurrentStep = 0;
     m_nPreviousStep = 0;
     if (IsBuilt())
         return;
-    if (LessonBuilder builder = GetLessonBuilder(m_nLesson))
+    if (builder)
         builder();
     for (CStep& step : m_steps) {
         for (CFrame& frame : step.m_frames)
