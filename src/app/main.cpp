@@ -8,6 +8,8 @@
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
 #include "storyboard/storyboard_json.h"
+#include "canvas/lesson_export.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -47,6 +49,38 @@ int DumpStoryboard(const QStringList& names)
     return 0;
 }
 
+// Renders the named lesson (all lessons when no name is given) into PNG files under dir.
+int ExportLessons(const QString& dir, const QStringList& names, QSize size)
+{
+    auto cases = ParseCourseCases();
+    const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
+    bool found = false;
+    for (auto& c : cases) {
+        if (!wanted.IsEmpty() && !(c->m_strName == wanted))
+            continue;
+        found = true;
+        c->BuildScenes();
+        QString folder = dir;
+        if (wanted.IsEmpty()) {
+            QString slug = c->m_strName.ToQString().toLower();
+            slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+            folder += QStringLiteral("/%1-%2").arg(c->m_nLesson).arg(slug);
+        }
+        QString error;
+        if (!ExportLesson(*c, folder, size, &error)) {
+            std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+    }
+    if (!found) {
+        std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
+        for (auto& c : cases)
+            std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
+        return 2;
+    }
+    return 0;
+}
+
 bool HasOption(int argc, char** argv, const char* option)
 {
     for (int i = 1; i < argc; ++i) {
@@ -61,6 +95,7 @@ bool HasOption(int argc, char** argv, const char* option)
 int main(int argc, char** argv)
 {
     const bool tool = HasOption(argc, argv, "--list") || HasOption(argc, argv, "--dump-storyboard") ||
+                      HasOption(argc, argv, "--export") ||
                       HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h") ||
                       HasOption(argc, argv, "--version") || HasOption(argc, argv, "-v");
     PrepareRuntimeEnvironment(tool);
@@ -79,12 +114,32 @@ int main(int argc, char** argv)
     const QCommandLineOption dumpOption(
         QStringLiteral("dump-storyboard"),
         QStringLiteral("Print the built storyboard of the lesson NAME (all lessons when no NAME is given) as JSON."));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by "
+                       "step and tick by tick, into PNG files under DIR."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+                                        QStringLiteral("Canvas size for --export, WIDTHxHEIGHT (default 800x466)."),
+                                        QStringLiteral("WxH"), QStringLiteral("800x466"));
     parser.addOption(listOption);
     parser.addOption(dumpOption);
+    parser.addOption(exportOption);
+    parser.addOption(sizeOption);
     parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Lesson name for --dump-storyboard."),
                                  QStringLiteral("[NAME]"));
     parser.process(app);
 
+    if (parser.isSet(exportOption)) {
+        const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
+        const int w = wh.size() == 2 ? wh[0].toInt() : 0;
+        const int h = wh.size() == 2 ? wh[1].toInt() : 0;
+        if (w <= 0 || h <= 0 || w > 10000 || h > 10000) {
+            std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
+            return 2;
+        }
+        return ExportLessons(parser.value(exportOption), parser.positionalArguments(), QSize(w, h));
+    }
     if (parser.isSet(dumpOption))
         return DumpStoryboard(parser.positionalArguments());
     // The window arrives with the next piece of work; until then the course listing is what runs.

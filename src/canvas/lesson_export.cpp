@@ -1,0 +1,72 @@
+// Lesson export: drives the canvas's paint and timer logic over a retained picture.
+#include "canvas/lesson_export.h"
+
+#include <QDir>
+
+#include "canvas/canvas_painter.h"
+#include "canvas/retained_picture.h"
+#include "course/use_case.h"
+
+namespace {
+
+constexpr int kMaxTicksPerStep = 5000;  // a reveal or a motion that never ends is cut off here
+
+bool Save(const CRetainedPicture& picture, const QString& path, QString* error)
+{
+    if (picture.Image().save(path, "PNG"))
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write %1").arg(path);
+    return false;
+}
+
+} // namespace
+
+bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* error)
+{
+    if (!QDir().mkpath(dir)) {
+        if (error)
+            *error = QStringLiteral("cannot create the folder %1").arg(dir);
+        return false;
+    }
+    CCanvasPainter painter;
+    CRetainedPicture picture(canvasSize);
+    auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
+    const CSceneReveal::Window window{[&](const CRect& r) { picture.Invalidate(r); },
+                                      [&] { picture.InvalidateAll(); }, [&] { picture.Update(paint); }};
+    auto file = [&](const QString& name) { return QDir(dir).filePath(name); };
+
+    c.m_nCurrentStep = -1;
+    c.m_nPreviousStep = -1;
+    painter.m_reveal.SetIdle();
+    picture.InvalidateAll();
+    picture.Update(paint);
+    if (!Save(picture, file(QStringLiteral("title.png")), error))
+        return false;
+
+    for (int s = 0; s < int(c.m_steps.size()); ++s) {
+        c.m_nPreviousStep = c.m_nCurrentStep;
+        c.m_nCurrentStep = s;
+        painter.m_reveal.Start();
+        picture.InvalidateAll();
+        picture.Update(paint);
+        const QString stem = QStringLiteral("step%1").arg(s, 2, 10, QLatin1Char('0'));
+        int tick = 0;
+        if (!Save(picture, file(QStringLiteral("%1-tick%2.png").arg(stem).arg(tick, 2, 10, QLatin1Char('0'))), error))
+            return false;
+        while ((painter.m_reveal.IsRevealing() || painter.m_reveal.m_pMoving) && tick < kMaxTicksPerStep) {
+            painter.m_reveal.Tick(&c, picture.ClientRect(), window);
+            ++tick;
+            if (!Save(picture, file(QStringLiteral("%1-tick%2.png").arg(stem).arg(tick, 2, 10, QLatin1Char('0'))),
+                      error))
+                return false;
+        }
+        // A later full repaint (a resize, say) shows the step picture.
+        painter.m_reveal.SetIdle();
+        picture.InvalidateAll();
+        picture.Update(paint);
+        if (!Save(picture, file(stem + QStringLiteral(".png")), error))
+            return false;
+    }
+    return true;
+}
