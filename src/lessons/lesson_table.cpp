@@ -3,11 +3,13 @@
 
 #include <iterator>
 
+#include "lessons/lesson_builders_intro.h"
+
 namespace {
 const LessonBuilder kBuilders[] = {
-    nullptr,  // 0 Quick Start
-    nullptr,  // 1 My first C++ program
-    nullptr,  // 2 Simple math
+    &BuildQuickStartLesson,    // 0 Quick Start
+    &BuildFirstProgramLesson,  // 1 My first C++ program
+    &BuildSimpleMathLesson,    // 2 Simple math
     nullptr,  // 3 Protected memory
     nullptr,  // 4 Global variable
     nullptr,  // 5 square( )

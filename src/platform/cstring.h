@@ -1,6 +1,7 @@
 // A counted byte string. Strings compare byte by byte as unsigned bytes.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -65,3 +66,5 @@ public:
 private:
     std::string m_str;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const CString& s) { return os << '"' << s.str() << '"'; }
