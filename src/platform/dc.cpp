@@ -1,12 +1,15 @@
-// Drawing context implementation. Shapes and text are painted with Qt's raster painter (aliased);
-// lines and focus rectangles are set pixel by pixel so that their end points are exact.
+// Drawing context implementation. Fills and text are painted with Qt's raster painter (aliased);
+// lines, ellipses and focus rectangles are set pixel by pixel so that their edges are exact.
 #include "platform/dc.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
@@ -134,7 +137,7 @@ void CDC::SetDeviceClip(const CRect& deviceRect)
 
 QRect CDC::ClipRect() const
 {
-    if (!m_pTarget)
+    if (!HasTarget())
         return QRect();
     QRect bounds = m_pTarget->rect();
     if (m_bHasClip)
@@ -164,7 +167,7 @@ QRect CDC::DeviceRect(int l, int t, int r, int b) const
 void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 {
     SetBkColor(color);
-    if (!m_pTarget || rect.IsRectEmpty())
+    if (!HasTarget() || rect.IsRectEmpty())
         return;
     Painter p(m_pTarget, ClipRect());
     p.fillRect(DeviceRect(rect.left, rect.top, rect.right, rect.bottom), ToQColor(color));
@@ -177,7 +180,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 
 BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 {
-    if (!m_pTarget)
+    if (!HasTarget())
         return FALSE;
     CRect rc(x, y, x + width, y + height);
     rc.NormalizeRect();
@@ -195,10 +198,10 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 
 BOOL CDC::Rectangle(int l, int t, int r, int b)
 {
-    if (!m_pTarget)
+    if (!HasTarget())
         return FALSE;
+    // A box with r <= l or b <= t is empty, whichever way round its corners are given.
     CRect rc(l, t, r, b);
-    rc.NormalizeRect();
     if (rc.IsRectEmpty())
         return TRUE;
     Painter p(m_pTarget, ClipRect());
@@ -215,26 +218,53 @@ BOOL CDC::Rectangle(int l, int t, int r, int b)
     return TRUE;
 }
 
+namespace {
+// The columns [first, end) that the ellipse inscribed in a w x h box covers in each of its rows, relative to the
+// box. An odd side is sampled at pixel centres against the ellipse through the outer edges of its extreme pixels;
+// an even side repeats the middle row or column of the odd ellipse one pixel smaller. So the shape is symmetric,
+// stays inside the box and touches all four sides.
+std::vector<std::pair<int, int>> EllipseSpans(int w, int h)
+{
+    const int wo = w - (w % 2 == 0), ho = h - (h % 2 == 0);
+    const int a = (wo - 1) / 2, b = (ho - 1) / 2;
+    std::vector<std::pair<int, int>> spans(size_t(h), {0, 0});
+    for (int y = 0; y < h; ++y) {
+        const int j = (h % 2 == 0 && y >= h / 2) ? y - 1 : y;  // row of the odd ellipse
+        const double dy = double(j - b) / (b + 0.5);
+        const int k = std::clamp(int(std::floor((a + 0.5) * std::sqrt(std::max(0.0, 1.0 - dy * dy)) + 1e-9)), 0, a);
+        spans[size_t(y)] = {a - k, a + k + 1 + (w % 2 == 0)};
+    }
+    return spans;
+}
+} // namespace
+
 BOOL CDC::Ellipse(int l, int t, int r, int b)
 {
-    if (!m_pTarget)
+    if (!HasTarget())
         return FALSE;
+    // A box with r <= l or b <= t is empty, whichever way round its corners are given.
     CRect rc(l, t, r, b);
-    rc.NormalizeRect();
     if (rc.IsRectEmpty())
         return TRUE;
-    Painter p(m_pTarget, ClipRect());
-    QRect box = DeviceRect(rc.left, rc.top, rc.right, rc.bottom);
-    p.setBrush(ToQColor(m_pBrush->GetColor()));
-    if (m_pPen->GetStyle() == PS_NULL) {
-        p.setPen(Qt::NoPen);
-    } else {
-        QPen pen(ToQColor(m_pPen->GetColor()));
-        pen.setWidth(0);  // cosmetic, one pixel
-        p.setPen(pen);
+    LPtoDP(&rc);
+    const int w = rc.Width(), h = rc.Height();
+    const auto spans = EllipseSpans(w, h);
+    auto covers = [&](int y, int x) {
+        return y >= 0 && y < h && x >= spans[size_t(y)].first && x < spans[size_t(y)].second;
+    };
+    const QRect clip = ClipRect();
+    const QRgb brush = ToQRgb(m_pBrush->GetColor()), pen = ToQRgb(m_pPen->GetColor());
+    const bool outlined = m_pPen->GetStyle() != PS_NULL;
+    // The one-pixel outline is every covered pixel next to an uncovered one; the brush fills the rest.
+    for (int y = 0; y < h; ++y) {
+        for (int x = spans[size_t(y)].first; x < spans[size_t(y)].second; ++x) {
+            const bool edge = !covers(y, x - 1) || !covers(y, x + 1) || !covers(y - 1, x) || !covers(y + 1, x);
+            if (!edge)
+                SetPixelClipped(rc.left + x, rc.top + y, brush, clip);
+            else if (outlined)
+                SetPixelClipped(rc.left + x, rc.top + y, pen, clip);
+        }
     }
-    // An aliased one-pixel outline of a w x h box covers w + 1 columns, so shrink by one.
-    p.drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
     return TRUE;
 }
 
@@ -255,7 +285,7 @@ BOOL CDC::LineTo(int x, int y)
 {
     CPoint from = m_ptCurrent;
     m_ptCurrent = CPoint(x, y);
-    if (!m_pTarget || m_pPen->GetStyle() == PS_NULL)
+    if (!HasTarget() || m_pPen->GetStyle() == PS_NULL)
         return TRUE;
     CPoint a = from, b(x, y);
     LPtoDP(&a);
@@ -284,7 +314,7 @@ BOOL CDC::LineTo(int x, int y)
 
 void CDC::DrawFocusRect(const CRect* rect)
 {
-    if (!m_pTarget || !rect || rect->IsRectEmpty())
+    if (!HasTarget() || !rect || rect->IsRectEmpty())
         return;
     CRect rc = *rect;
     LPtoDP(&rc);
@@ -351,7 +381,7 @@ void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& clip)
 
 BOOL CDC::TextOut(int x, int y, const CString& text)
 {
-    if (!m_pTarget)
+    if (!HasTarget())
         return FALSE;
     DrawTextLine(x, y, text.ToQString(), ClipRect());
     return TRUE;
@@ -380,7 +410,7 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
                 int rel = cx - tabOrigin;
                 next = tabOrigin + (rel / step + 1) * step;
             }
-            if (m_pTarget && m_nBkMode == OPAQUE) {
+            if (HasTarget() && m_nBkMode == OPAQUE) {
                 CRect gap(cx, y, next, y + fm.height());
                 LPtoDP(&gap);
                 Painter p(m_pTarget, clip);
@@ -388,7 +418,7 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
             }
             cx = next;
         }
-        if (m_pTarget)
+        if (HasTarget())
             DrawTextLine(cx, y, parts[i], clip);
         cx += fm.horizontalAdvance(parts[i]);
     }
@@ -463,7 +493,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
         rect->bottom = rect->top + totalHeight;
         return totalHeight;
     }
-    if (!m_pTarget)
+    if (!HasTarget())
         return totalHeight;
 
     int y = rect->top;
@@ -495,7 +525,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop)
 {
-    if (!m_pTarget || !src || !src->m_pTarget)
+    if (!HasTarget() || !src || !src->HasTarget())
         return FALSE;
     if (width <= 0 || height <= 0)
         return TRUE;

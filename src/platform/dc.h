@@ -26,6 +26,8 @@ public:
     BOOL DeleteDC();
     BOOL IsPrinting() const { return FALSE; }
     QImage* GetImage() const { return m_pTarget; }
+    // Whether there is a picture to draw on (a deleted bitmap leaves none).
+    bool HasTarget() const { return m_pTarget && !m_pTarget->isNull(); }
 
     // Each returns the object that was selected before.
     CFont* SelectObject(CFont* font);
