@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "lessons/lesson_builders_functions.h"
 #include "lessons/lesson_builders_intro.h"
 
 namespace {
@@ -12,9 +13,9 @@ const LessonBuilder kBuilders[] = {
     &BuildSimpleMathLesson,    // 2 Simple math
     nullptr,  // 3 Protected memory
     nullptr,  // 4 Global variable
-    nullptr,  // 5 square( )
-    nullptr,  // 6 Stack Frames
-    nullptr,  // 7 Static Members
+    &BuildFunctionCallLesson,  // 5 square( )
+    &BuildStackFramesLesson,   // 6 Stack Frames
+    &BuildStaticMembersLesson, // 7 Static Members
 };
 } // namespace
 

@@ -55,18 +55,18 @@ const char* const kNarration[] = {
     "The epilog of main( ) is the last code executed before the program finishes.",
 };
 
-CString Cell(char column, int row)
+CPlacement Cell(char column, int row)
 {
     char name[8];
     std::snprintf(name, sizeof name, "%c%d", column, row);
-    return CString(name);
+    return CPlacement(name);
 }
 
 // A text box at cell, width x height cells.
-CPlacement TextPlace(const CString& cell, int width, int height, const CString& text, COLORREF textColor,
+CPlacement TextPlace(const CPlacement& at, int width, int height, const CString& text, COLORREF textColor,
                      COLORREF fillColor)
 {
-    CPlacement place(cell);
+    CPlacement place(at);
     place.m_nWidth = width;
     place.m_nHeight = height;
     place.m_strText = text;
@@ -82,7 +82,7 @@ int AddPlainLabel(const char* cell, int width, const char* text)
 }
 
 // A framed yellow cell, three cells wide, holding an address.
-int AddAddressCell(const CString& cell, const char* address)
+int AddAddressCell(const CPlacement& cell, const char* address)
 {
     return AddText(TextPlace(cell, 3, 1, address, kBlack, kYellow), 1, 0, 1);
 }
@@ -101,7 +101,7 @@ void AddCode(const char* codeCell, const char* code, const char* labelCell, int 
 void ShowStackCell(CStringVar& cell, int row, const char* address, const char* label, COLORREF color = kBlue)
 {
     AddAddressCell(Cell(kAddressColumn, row), address);
-    CPlacement place(Cell(kStackLeft, row));
+    CPlacement place = Cell(kStackLeft, row);
     place.m_nWidth = kStackCellWidth;
     place.m_crText = color;
     place.m_strText = label;
@@ -141,8 +141,8 @@ void BuildStackFramesLesson()
     AddPlainLabel("r2", 5, "Program Stack:");
     const int leftSide = AddLine(Cell(kStackLeft, kStackTop), Cell(kStackLeft, kStackBottom), "", kBlack);
     const int rightSide = AddLine(Cell(kStackRight, kStackTop), Cell(kStackRight, kStackBottom), "", kBlack);
-    AddLine(Cell(kStackLeft - 1, kStackTop), Cell(kStackLeft, kStackTop), "", kBlack);
-    AddLine(Cell(kStackRight, kStackTop), Cell(kStackRight + 1, kStackTop), "", kBlack);
+    AddLine(Cell(char(kStackLeft - 1), kStackTop), Cell(kStackLeft, kStackTop), "", kBlack);
+    AddLine(Cell(kStackRight, kStackTop), Cell(char(kStackRight + 1), kStackTop), "", kBlack);
     int separator[kStackBottom + 1] = {};
     for (int n = kStackTop + 1; n <= kStackBottom; ++n)
         separator[n] = AddLine(Cell(kStackLeft, n), Cell(kStackRight, n), "", kBlack);
