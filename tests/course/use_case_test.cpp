@@ -28,7 +28,7 @@ TEST(UseCase, ParsedStateAndCopy)
 
 TEST(UseCase, BuildScenesSetsTheBuildCaseAndForgetsItWhenDestroyed)
 {
-    g_nLessonCounter = 0;
+    g_nLessonCounter = 50;  // a lesson index without a builder
     {
         CUseCase c(g_courseScript, 2);
         c.m_nCurrentStep = 3;
