@@ -5,14 +5,15 @@
 
 #include "lessons/lesson_builders_functions.h"
 #include "lessons/lesson_builders_intro.h"
+#include "lessons/lesson_builders_memory.h"
 
 namespace {
 const LessonBuilder kBuilders[] = {
     &BuildQuickStartLesson,    // 0 Quick Start
     &BuildFirstProgramLesson,  // 1 My first C++ program
     &BuildSimpleMathLesson,    // 2 Simple math
-    nullptr,  // 3 Protected memory
-    nullptr,  // 4 Global variable
+    &BuildProtectedMemoryLesson, // 3 Protected memory
+    &BuildGlobalVariableLesson,  // 4 Global variable
     &BuildFunctionCallLesson,  // 5 square( )
     &BuildStackFramesLesson,   // 6 Stack Frames
     &BuildStaticMembersLesson, // 7 Static Members

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -16,6 +17,15 @@ QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(colo
 COLORREF FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 namespace {
+// Text cells as the classic drawing interface measures them: ascent and descent each rounded up,
+// so a 12-point serif line is 19 pixels high and a 14-pixel bold sans line 16.
+int CellAscent(const QFont& font) { return int(std::ceil(QFontMetricsF(font).ascent() - 0.01)); }
+int CellHeight(const QFont& font)
+{
+    const QFontMetricsF m(font);
+    return int(std::ceil(m.ascent() - 0.01)) + int(std::ceil(m.descent() - 0.01));
+}
+
 QRgb ToQRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 struct Painter : QPainter {
@@ -339,8 +349,7 @@ void CDC::DrawFocusRect(const CRect* rect)
 
 int CDC::GetTextHeight() const
 {
-    QFontMetrics fm(m_pFont->GetQFont());
-    return fm.height();
+    return CellHeight(m_pFont->GetQFont());
 }
 
 int CDC::GetAverageCharWidth() const
@@ -352,7 +361,7 @@ int CDC::GetAverageCharWidth() const
 CSize CDC::GetTextExtent(const CString& text) const
 {
     QFontMetrics fm(m_pFont->GetQFont());
-    return CSize(fm.horizontalAdvance(text.ToQString()), fm.height());
+    return CSize(fm.horizontalAdvance(text.ToQString()), CellHeight(m_pFont->GetQFont()));
 }
 
 BOOL CDC::GetTextExtentPoint32(const char* text, int length, CSize* size) const
@@ -371,12 +380,12 @@ void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& clip)
     LPtoDP(&pt);
     Painter p(m_pTarget, clip);
     if (m_nBkMode == OPAQUE)
-        p.fillRect(QRect(pt.x, pt.y, fm.horizontalAdvance(text), fm.height()), ToQColor(m_crBk));
+        p.fillRect(QRect(pt.x, pt.y, fm.horizontalAdvance(text), CellHeight(font)), ToQColor(m_crBk));
     if (text.isEmpty())
         return;
     p.setFont(font);
     p.setPen(ToQColor(m_crText));
-    p.drawText(QPoint(pt.x, pt.y + fm.ascent()), text);
+    p.drawText(QPoint(pt.x, pt.y + CellAscent(font)), text);
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text)
@@ -411,7 +420,7 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
                 next = tabOrigin + (rel / step + 1) * step;
             }
             if (HasTarget() && m_nBkMode == OPAQUE) {
-                CRect gap(cx, y, next, y + fm.height());
+                CRect gap(cx, y, next, y + CellHeight(m_pFont->GetQFont()));
                 LPtoDP(&gap);
                 Painter p(m_pTarget, clip);
                 p.fillRect(QRect(gap.left, gap.top, gap.Width(), gap.Height()), ToQColor(m_crBk));
@@ -422,7 +431,7 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
             DrawTextLine(cx, y, parts[i], clip);
         cx += fm.horizontalAdvance(parts[i]);
     }
-    return CSize(cx - x, fm.height());
+    return CSize(cx - x, CellHeight(m_pFont->GetQFont()));
 }
 
 namespace {
@@ -466,7 +475,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
     if (!rect)
         return 0;
     QFontMetrics fm(m_pFont->GetQFont());
-    const int lineHeight = fm.height();
+    const int lineHeight = CellHeight(m_pFont->GetQFont());
     QString all = text.ToQString();
     all.remove(QLatin1Char('\r'));
 

@@ -1,0 +1,157 @@
+// Document: the view list, notifications, the modified flag and the file paths.
+#include "platform/ui/document.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "platform/ui/archive.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/view.h"
+#include "platform/ui/win_app.h"
+
+CDocument::~CDocument()
+{
+    for (CView* view : m_views)
+        view->m_pDocument = nullptr;
+}
+
+void CDocument::AddView(CView* pView)
+{
+    if (!pView || std::find(m_views.begin(), m_views.end(), pView) != m_views.end())
+        return;
+    if (pView->m_pDocument)
+        pView->m_pDocument->RemoveView(pView);
+    m_views.push_back(pView);
+    pView->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* pView)
+{
+    auto it = std::find(m_views.begin(), m_views.end(), pView);
+    if (it == m_views.end())
+        return;
+    m_views.erase(it);
+    pView->m_pDocument = nullptr;
+}
+
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    // The views as they were when the broadcast started; a view removed meanwhile is skipped.
+    const std::vector<CView*> views = m_views;
+    for (CView* view : views) {
+        if (view == pSender || std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+            continue;
+        view->OnUpdate(pSender, lHint, pHint);
+    }
+}
+
+BOOL CDocument::IsModified() { return m_bModified; }
+
+void CDocument::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    QFile file(CString(lpszPathName).ToQString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(file.errorString())),
+                      MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    DeleteContents();
+    SetModifiedFlag(TRUE);  // dirty while loading
+    CArchive ar(CArchive::load);
+    Serialize(ar);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    QSaveFile file(CString(lpszPathName).ToQString());
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        CArchive ar(CArchive::store);
+        Serialize(ar);
+        ok = file.commit();
+    }
+    if (!ok) {
+        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to save document.\n%1").arg(file.errorString())),
+                      MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::DeleteContents() {}
+
+void CDocument::Serialize(CArchive&) {}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    CString prompt = "Save changes to ";
+    prompt += m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+    prompt += "?";
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return DoSave(m_strPathName);
+    case IDNO:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CDocument::SetTitle(LPCTSTR lpszTitle)
+{
+    m_strTitle = CString(lpszTitle);
+    for (CView* view : m_views) {
+        if (CFrameWnd* frame = view->GetParentFrame())
+            frame->OnUpdateFrameTitle(TRUE);
+    }
+}
+
+void CDocument::SetPathName(LPCTSTR lpszPathName)
+{
+    m_strPathName = CString(lpszPathName);
+    SetTitle(CString::FromQString(QFileInfo(m_strPathName.ToQString()).fileName()).GetString());
+    if (CWinApp* app = AfxGetApp())
+        app->AddToRecentFileList(lpszPathName);
+}
+
+BOOL CDocument::DoSave(const CString& pathName)
+{
+    CString name = pathName;
+    if (name.IsEmpty()) {
+        CWinApp* app = AfxGetApp();
+        if (!app || !app->DoPromptFileName(name, FALSE, m_pDocTemplate))
+            return FALSE;
+    }
+    if (!OnSaveDocument(name.GetString()))
+        return FALSE;
+    SetPathName(name.GetString());
+    return TRUE;
+}
+
+void CDocument::OnFileSave() { DoSave(m_strPathName); }
+
+BOOL CDocument::OnCommand(UINT nID)
+{
+    if (nID == ID_FILE_SAVE) {
+        OnFileSave();
+        return TRUE;
+    }
+    return FALSE;
+}
