@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/kemo_app.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
@@ -90,6 +91,9 @@ bool HasOption(int argc, char** argv, const char* option)
     return false;
 }
 
+// The one application object.
+CKemoApp theApp;
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,6 +103,9 @@ int main(int argc, char** argv)
                       HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h") ||
                       HasOption(argc, argv, "--version") || HasOption(argc, argv, "-v");
     PrepareRuntimeEnvironment(tool);
+    if (!tool)
+        return AfxWinMain(argc, argv);
+
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
@@ -142,6 +149,5 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(dumpOption))
         return DumpStoryboard(parser.positionalArguments());
-    // The window arrives with the next piece of work; until then the course listing is what runs.
     return ListCourse();
 }

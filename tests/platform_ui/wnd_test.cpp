@@ -69,7 +69,7 @@ protected:
     CProbeWnd m_wnd;
 };
 
-TEST_F(CWndTest, UpdateWindowPaintsTheBoundingBoxOfTheInvalidRegionAndKeepsTheRest)
+TEST_F(CWndTest, UpdateWindowRepaintsOnlyTheInvalidRegionAndKeepsTheRest)
 {
     PaintAll(kRed);
     ASSERT_EQ(m_wnd.m_paints.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(CWndTest, UpdateWindowPaintsTheBoundingBoxOfTheInvalidRegionAndKeepsTheRe
     EXPECT_EQ(m_wnd.m_paints[1], CRect(10, 10, 60, 50));
     EXPECT_EQ(m_wnd.m_nErases, 1) << "only the first paint asked for erasing";
     EXPECT_EQ(At(10, 10), Rgb(kBlue));
-    EXPECT_EQ(At(40, 30), Rgb(kBlue)) << "inside the bounding box, outside both rectangles";
+    EXPECT_EQ(At(40, 30), Rgb(kRed)) << "inside the bounding box, outside both rectangles: kept";
     EXPECT_EQ(At(59, 49), Rgb(kBlue));
     EXPECT_EQ(At(9, 10), Rgb(kRed));
     EXPECT_EQ(At(60, 49), Rgb(kRed));

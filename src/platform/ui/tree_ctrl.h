@@ -9,7 +9,7 @@
 #include "platform/ui/window_defs.h"
 
 class CImageList;
-class QTreeWidget;
+#include <QTreeWidget>
 class QTreeWidgetItem;
 
 struct CTreeItem;

@@ -331,18 +331,29 @@ void CWnd::PaintInvalidRegion()
     if (!m_pWidget || !m_bRetained || m_bInPaint)
         return;
     PreparePicture();
-    const QRect box = m_invalid.boundingRect() & m_picture.rect();
+    const QRegion region = m_invalid & m_picture.rect();
+    const QRect box = region.boundingRect();
     const bool erase = m_bEraseInvalid;
     m_invalid = QRegion();
     m_bEraseInvalid = false;
     if (box.isEmpty())
         return;
+    // The paint sees the region's bounding box; only the region itself reaches the picture, as on a
+    // screen, so what lies between two invalidated rectangles stays as it was.
     m_bInPaint = true;
-    CDC dc(&m_picture);
-    dc.SetDeviceClip(CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height()));
-    if (erase)
-        OnEraseBkgnd(&dc);
-    OnPaint(&dc);
+    QImage scratch = m_picture.copy(box);
+    {
+        CDC dc(&scratch);
+        dc.SetWindowOrg(box.left(), box.top());
+        dc.SetDeviceClip(CRect(0, 0, box.width(), box.height()));
+        if (erase)
+            OnEraseBkgnd(&dc);
+        OnPaint(&dc);
+    }
+    QPainter painter(&m_picture);
+    painter.setClipRegion(region);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(box.topLeft(), scratch);
     m_bInPaint = false;
 }
 

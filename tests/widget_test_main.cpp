@@ -1,15 +1,13 @@
-// Runs the window-layer tests inside a headless QApplication, with profile settings in a scratch folder.
+// Runs widget tests inside a headless QApplication, with settings and data in scratch folders.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-
 namespace {
 // With QT_FATAL_WARNINGS set, every Qt warning ends the run, except the offscreen platform's notices
-// that it has no window system to pass a request on to (size limits, raising a window, ...).
+// that it has no window system to pass a request on to.
 bool g_bFatalWarnings = false;
 
 void HandleMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -28,18 +26,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_bFatalWarnings = qEnvironmentVariableIntValue("QT_FATAL_WARNINGS") != 0;
-    qunsetenv("QT_FATAL_WARNINGS");  // read once by Qt at its first warning; HandleMessage decides instead
+    qunsetenv("QT_FATAL_WARNINGS");
     qInstallMessageHandler(HandleMessage);
-
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-    QTemporaryDir runtimeDir;  // private (0700), as Qt wants it
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);  // tests close main windows without an event loop to end
-    RegisterTestResources();
+    app.setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

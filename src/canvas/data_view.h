@@ -1,0 +1,41 @@
+// The demo canvas: the introduction screen, or the current lesson's title and steps. A new current step
+// is revealed one frame per 100 ms tick; clicks and arrow keys become step requests to the other views.
+#pragma once
+
+#include "canvas/canvas_painter.h"
+#include "platform/ui/view.h"
+
+class CKemoDoc;
+
+class CDataView : public CView {
+public:
+    static constexpr UINT_PTR kTimerId = 833;
+
+    CDataView();
+    CKemoDoc* GetDocument() const;
+
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd,
+                UINT nID, CCreateContext* pContext = nullptr) override;
+    BOOL DestroyWindow() override;
+    void OnInitialUpdate() override;
+    // The painter holds the reveal state and the fonts; tests read it.
+    const CCanvasPainter& Painter() const { return m_painter; }
+
+protected:
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+
+    CCanvasPainter m_painter;
+    unsigned m_nTimerInterval = 100;
+    UINT_PTR m_nTimerId = 0;
+
+private:
+    // Forward or back, only while a lesson is current and no step is being revealed.
+    void RequestStep(LPARAM hint);
+};

@@ -1,0 +1,76 @@
+// Rebuilding the topic tree and selecting lessons from it.
+#include "course/kemo_view.h"
+
+#include "course/course_scan.h"
+#include "course/course_script.h"
+#include "course/kemo_doc.h"
+
+namespace {
+constexpr UINT kTreePictures = 130;
+constexpr int kChapterPicture = 0;
+constexpr int kCasePicture = 1;
+constexpr int kSelectedCasePicture = 2;
+} // namespace
+
+CKemoDoc* CKemoView::GetDocument() const { return static_cast<CKemoDoc*>(CView::GetDocument()); }
+
+BOOL CKemoView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+    return CTreeView::PreCreateWindow(cs);
+}
+
+void CKemoView::OnInitialUpdate()
+{
+    CTreeView::OnInitialUpdate();
+    m_bInitializing = TRUE;
+    CTreeCtrl& tree = GetTreeCtrl();
+    if (!m_bImageListCreated) {
+        m_bImageListCreated = TRUE;
+        m_imageList.Create(kTreePictures, 16, 1, CLR_NONE);
+        tree.SetImageList(&m_imageList, TVSIL_NORMAL);
+    }
+    tree.DeleteAllItems();
+    const HTREEITEM root =
+        tree.InsertItem("Intro to C++ Programming", kChapterPicture, kChapterPicture, TVI_ROOT, TVI_LAST);
+
+    CKemoDoc* doc = GetDocument();
+    CString chapterLabel;
+    HTREEITEM chapter = nullptr;
+    ScanCourse(
+        g_courseScript,
+        [&](int beginIndex) {
+            const CUseCase parsed(g_courseScript, beginIndex);
+            if (doc)
+                doc->m_mapUseCases.emplace(parsed.m_strName, parsed);  // a registered name keeps its case
+            // A lesson named like its chapter is shown by the chapter's item.
+            if (!(parsed.m_strName == chapterLabel)) {
+                tree.InsertItem(parsed.m_strName.GetString(), kCasePicture, kSelectedCasePicture,
+                                chapter ? chapter : root, TVI_LAST);
+            }
+        },
+        [&](const CString& label) {
+            if (chapter)
+                tree.Expand(chapter, TVE_EXPAND);
+            chapterLabel = label;
+            chapter = tree.InsertItem(label.GetString(), kChapterPicture, kChapterPicture, root, TVI_LAST);
+        });
+    if (chapter)
+        tree.Expand(chapter, TVE_EXPAND);
+    tree.Expand(root, TVE_EXPAND);
+    m_bInitializing = FALSE;
+    if (doc)
+        doc->SetModifiedFlag(FALSE);
+}
+
+void CKemoView::OnSelChanged(HTREEITEM, HTREEITEM hNew)
+{
+    if (m_bInitializing)
+        return;
+    CKemoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const CString text = hNew ? GetTreeCtrl().GetItemText(hNew) : CString();
+    const int hint = doc->SelectCase(text);
+    doc->UpdateAllViews(this, hint, nullptr);
+}

@@ -1,0 +1,81 @@
+// Measuring and painting the steps of the code listing.
+#include "listing/text_list_ctrl.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "listing/keywords.h"
+#include "listing/split_step.h"
+#include "platform/dc.h"
+#include "storyboard/step.h"
+
+namespace {
+constexpr COLORREF kSelectedBack = RGB(255, 255, 180);
+} // namespace
+
+CTextListCtrl::CTextListCtrl() : m_nMaxWidth(0), m_fLineSpacing(1.5f)
+{
+    InitKeywords(m_keywords);
+    LOGFONT lf;
+    lf.lfHeight = 100;
+    lf.lfWeight = FW_NORMAL;
+    std::strncpy(lf.lfFaceName, "Courier New", sizeof lf.lfFaceName - 1);
+    m_listFont.CreatePointFontIndirect(&lf, nullptr);
+}
+
+CTextListCtrl::~CTextListCtrl() { m_listFont.DeleteObject(); }
+
+void CTextListCtrl::AddStep(const CStep& step)
+{
+    // MeasureItem runs inside AddString and reads the new item's chunks, so they go in first.
+    m_itemChunks.push_back(SplitStep(step.m_lines, m_keywords));
+    AddString(step.m_lines.front());
+}
+
+void CTextListCtrl::ResetList()
+{
+    m_nMaxWidth = 0;
+    m_itemChunks.clear();
+    ResetContent();
+}
+
+void CTextListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    const int separators = CountSeparators(m_itemChunks[lpMeasureItemStruct->itemID]);
+    const double rowHeight = m_keywords.front().m_nPointSize * m_fLineSpacing + 3.0;
+    lpMeasureItemStruct->itemHeight = UINT(int(rowHeight * (separators + 1)));
+}
+
+void CTextListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC* pDC = lpDrawItemStruct->hDC;
+    const CRect rcItem = lpDrawItemStruct->rcItem;
+    const UINT state = lpDrawItemStruct->itemState;
+
+    pDC->FillSolidRect(rcItem, (state & ODS_SELECTED) ? kSelectedBack : GetSysColor(COLOR_WINDOW));
+    if (lpDrawItemStruct->itemID < 0)
+        return;  // an empty list with the focus
+    if (state & ODS_FOCUS)
+        pDC->DrawFocusRect(&rcItem);
+    pDC->SetMapMode(MM_TEXT);
+
+    // Rows start one pixel in; every chunk is followed by one blank pixel column.
+    int x = 1;
+    int y = 1;
+    int h = 0;
+    for (const CTextChunk& chunk : m_itemChunks[size_t(lpDrawItemStruct->itemID)]) {
+        if (IsSeparatorChunk(chunk)) {
+            m_nMaxWidth = std::max(m_nMaxWidth, x);
+            y += h + 1;
+            x = 1;
+            continue;
+        }
+        pDC->SetTextColor(chunk.m_crColor);
+        const CSize written = pDC->TabbedTextOut(rcItem.left + x, rcItem.top + y, chunk, 0, nullptr, 0);
+        x += written.cx + 1;
+        h = written.cy;
+    }
+    m_nMaxWidth = std::max(m_nMaxWidth, x);
+    if (GetHorizontalExtent() < m_nMaxWidth)
+        SetHorizontalExtent(m_nMaxWidth);
+}

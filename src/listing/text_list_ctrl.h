@@ -1,0 +1,32 @@
+// The code listing's list: one item per storyboard step, the step's code lines drawn row under row in
+// coloured chunks; the selected item (the current step) on a light-yellow background.
+#pragma once
+
+#include <vector>
+
+#include "listing/text_chunk.h"
+#include "platform/gdi.h"
+#include "platform/ui/list_box.h"
+
+class CStep;
+
+class CTextListCtrl : public CListBox {
+public:
+    CTextListCtrl();
+    ~CTextListCtrl() override;
+
+    // Appends one item for the step (which has at least one code line); its height follows from the
+    // number of rows the step's chunks take.
+    void AddStep(const CStep& step);
+    // Empties the list and forgets the widest row. The horizontal extent stays.
+    void ResetList();
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+    int m_nMaxWidth;                                    // widest row drawn since the list was last emptied
+    std::vector<CTextChunk> m_keywords;                 // the coloured words
+    CFont m_listFont;                                   // "Courier New", 10 point
+    std::vector<std::vector<CTextChunk>> m_itemChunks;  // entry i: the chunks of item i
+    float m_fLineSpacing;                               // row height in points of the first keyword
+};

@@ -1,0 +1,265 @@
+// The program as a learner meets it: start-up, the topic tree, the canvas and the code listing working
+// together through the document's notifications, the menu commands and the About box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include "app/kemo_app.h"
+#include "app/main_frame.h"
+#include "canvas/data_view.h"
+#include "course/kemo_doc.h"
+#include "course/kemo_view.h"
+#include "listing/code_view.h"
+#include "platform/ui/doc_template.h"
+#include "test_support.h"
+
+namespace {
+
+COLORREF Pixel(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
+
+class KemoApp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings("Local AppWizard-Generated Applications", "Pexa Intro to C++ Programming").clear();
+        ASSERT_TRUE(m_app.InitInstance());
+        m_pFrame = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+        ASSERT_NE(m_pFrame, nullptr);
+        const std::vector<CView*> panes = m_pFrame->GetPaneViews();
+        ASSERT_EQ(panes.size(), 3u);
+        m_pTree = dynamic_cast<CKemoView*>(panes[0]);
+        m_pCanvas = dynamic_cast<CDataView*>(panes[1]);
+        m_pCode = dynamic_cast<CCodeView*>(panes[2]);
+        ASSERT_TRUE(m_pTree && m_pCanvas && m_pCode);
+        m_pDoc = dynamic_cast<CKemoDoc*>(m_pTree->GetDocument());
+        ASSERT_NE(m_pDoc, nullptr);
+    }
+
+    QTreeWidget* Tree() const { return m_pTree->GetTreeCtrl().GetTreeWidget(); }
+    QTreeWidgetItem* Item(const QString& text) const
+    {
+        const QList<QTreeWidgetItem*> found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    void SelectInTree(const QString& text)
+    {
+        QTreeWidgetItem* item = Item(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        Tree()->setCurrentItem(item);
+    }
+    QWidget* CanvasWidget() const { return m_pCanvas->GetWidget(); }
+    // Waits until the canvas has finished revealing the current step.
+    void WaitForReveal()
+    {
+        ASSERT_TRUE(WaitUntil([this] { return m_pCanvas->Painter().m_reveal.IsIdle(); }, 20000));
+    }
+    void ClickCanvas(Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(CanvasWidget(), button, Qt::NoModifier, QPoint(400, 300));
+    }
+
+    CKemoApp m_app;
+    CModalAnswerer m_modals{[this](QWidget* w) {
+        m_modalTitles << w->windowTitle();
+        if (auto* edit = w->findChild<QLineEdit*>())
+            m_modalEditTexts << edit->text();
+        RejectDialog(w);
+    }};
+    QStringList m_modalTitles;
+    QStringList m_modalEditTexts;
+    CMainFrame* m_pFrame = nullptr;
+    CKemoView* m_pTree = nullptr;
+    CDataView* m_pCanvas = nullptr;
+    CCodeView* m_pCode = nullptr;
+    CKemoDoc* m_pDoc = nullptr;
+};
+
+} // namespace
+
+TEST_F(KemoApp, StartsWithTheCourseInTheTreeAndTheIntroductionOnTheCanvas)
+{
+    EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), "Pexa Intro to C++ Programming");
+    // The views hear the document in the order tree, canvas, listing.
+    const std::vector<CView*>& views = m_pDoc->GetViews();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[0], m_pTree);
+    EXPECT_EQ(views[1], m_pCanvas);
+    EXPECT_EQ(views[2], m_pCode);
+
+    ASSERT_EQ(m_pDoc->m_mapUseCases.size(), 8u);
+    EXPECT_FALSE(m_pDoc->HasCurrentCase());
+    EXPECT_FALSE(m_pDoc->IsModified());
+
+    const QStringList expected = {"Intro to C++ Programming", "Quick Start",      "My first C++ program",
+                                  "Simple math",              "CPU, Memory, Assembly", "Protected memory",
+                                  "Global variable",          "Functions",        "square( )",
+                                  "Stack Frames",             "Objects",          "Static Members"};
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(Tree()); *it; ++it) {
+        texts << (*it)->text(0);
+        if ((*it)->childCount() > 0)
+            EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+    }
+    EXPECT_EQ(texts, expected);
+    EXPECT_TRUE(Tree()->selectedItems().isEmpty());
+    EXPECT_EQ(Item("Simple math")->parent(), Item("My first C++ program"));
+
+    // The introduction screen: white, with "Instructions:" in blue.
+    m_pCanvas->UpdateWindow();
+    const QImage& picture = m_pCanvas->GetPicture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(Pixel(picture, picture.width() - 2, picture.height() - 2), RGB(255, 255, 255));
+    int blue = 0;
+    for (int y = 50; y < 66; ++y)
+        for (int x = 50; x < 150; ++x)
+            blue += Pixel(picture, x, y) == RGB(0, 0, 255);
+    EXPECT_GT(blue, 20);
+}
+
+TEST_F(KemoApp, PanesStartAtTheirShares)
+{
+    const int canvasHeight = CanvasWidget()->height();
+    const int listHeight = m_pCode->GetWidget()->height();
+    const int treeWidth = m_pTree->GetWidget()->width();
+    const int canvasWidth = CanvasWidget()->width();
+    EXPECT_NEAR(double(canvasHeight) / (canvasHeight + listHeight), 2.0 / 3, 0.05);
+    EXPECT_NEAR(double(treeWidth) / (treeWidth + canvasWidth), 1.0 / 5, 0.05);
+}
+
+TEST_F(KemoApp, SelectingItemsSelectsLessonsByName)
+{
+    struct Row {
+        const char* item;
+        bool selectsLesson;
+    } rows[] = {
+        {"Quick Start", true}, {"Functions", false}, {"Simple math", true},
+        {"Intro to C++ Programming", false}, {"My first C++ program", true},
+    };
+    for (const Row& r : rows) {
+        SelectInTree(r.item);
+        EXPECT_EQ(bool(m_pDoc->HasCurrentCase()), r.selectsLesson) << r.item;
+        if (r.selectsLesson) {
+            EXPECT_EQ(m_pDoc->GetCurrentCaseName(), r.item);
+            EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, -1);
+            EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), int(m_pDoc->GetCurrentCase().m_steps.size()));
+            EXPECT_EQ(m_pCode->GetListCtrl().GetCurSel(), -1);
+        } else {
+            EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), 0);
+        }
+    }
+}
+
+TEST_F(KemoApp, StepsForwardAndBackWithClicksAndKeysOnlyWhenNoRevealRuns)
+{
+    SelectInTree("Simple math");
+    CUseCase& lesson = m_pDoc->GetCurrentCase();
+    ClickCanvas();
+    EXPECT_EQ(lesson.m_nCurrentStep, 0);
+    EXPECT_EQ(lesson.m_nPreviousStep, -1);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCurSel(), 0);
+    WaitForReveal();
+
+    ClickCanvas();  // step 1 has several reveal frames
+    EXPECT_EQ(lesson.m_nCurrentStep, 1);
+    EXPECT_TRUE(m_pCanvas->Painter().m_reveal.IsRevealing());
+    ClickCanvas();  // ignored while revealing
+    QTest::keyClick(CanvasWidget(), Qt::Key_Right);
+    EXPECT_EQ(lesson.m_nCurrentStep, 1);
+    WaitForReveal();
+
+    QTest::keyClick(CanvasWidget(), Qt::Key_Down);
+    EXPECT_EQ(lesson.m_nCurrentStep, 2);
+    WaitForReveal();
+    ClickCanvas(Qt::RightButton);
+    EXPECT_EQ(lesson.m_nCurrentStep, 1);
+    EXPECT_EQ(lesson.m_nPreviousStep, 2);
+    WaitForReveal();
+    QTest::keyClick(CanvasWidget(), Qt::Key_Up);
+    EXPECT_EQ(lesson.m_nCurrentStep, 0);
+    WaitForReveal();
+    // Back from the first step restarts the lesson.
+    QTest::keyClick(CanvasWidget(), Qt::Key_Left);
+    EXPECT_EQ(lesson.m_nCurrentStep, -1);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCurSel(), -1);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), 7);
+}
+
+TEST_F(KemoApp, TheRevealEndsWithTheStepPicture)
+{
+    SelectInTree("Simple math");
+    for (int step = 0; step <= 4; ++step) {
+        ClickCanvas();
+        WaitForReveal();
+    }
+    const QImage revealed = m_pCanvas->GetPicture().copy();
+    // A full repaint shows the step picture: the same pixels.
+    m_pCanvas->Invalidate();
+    m_pCanvas->UpdateWindow();
+    EXPECT_EQ(revealed, m_pCanvas->GetPicture());
+    // result reads 7 after the addition: the ellipse at (312, 192) holds black-and-blue text, not only white.
+    int blue = 0;
+    for (int y = 196; y < 212; ++y)
+        for (int x = 330; x < 370; ++x)
+            blue += Pixel(revealed, x, y) == RGB(0, 0, 255);
+    EXPECT_GT(blue, 5);
+}
+
+TEST_F(KemoApp, ClickWithoutALessonOpensTheAboutBox)
+{
+    ClickCanvas();
+    ASSERT_EQ(m_modalTitles, QStringList{"About Intro to C++ Programming"});
+    ASSERT_EQ(m_modalEditTexts.size(), 1);
+    EXPECT_TRUE(m_modalEditTexts[0].endsWith(".example"));
+    ClickCanvas(Qt::RightButton);
+    QTest::keyClick(CanvasWidget(), Qt::Key_Right);
+    EXPECT_EQ(m_modalTitles.size(), 1);
+    EXPECT_FALSE(m_pDoc->HasCurrentCase());
+}
+
+TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
+{
+    SelectInTree("Simple math");
+    ClickCanvas();
+    WaitForReveal();
+    CUseCase* before = &m_pDoc->GetCurrentCase();
+    ASSERT_TRUE(before->IsBuilt());
+
+    QWidget* frame = m_pFrame->GetWidget();
+    frame->activateWindow();
+    for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+P"})
+        QTest::keySequence(frame, QKeySequence(QString::fromLatin1(keys)));
+    EXPECT_TRUE(m_pDoc->HasCurrentCase());
+    EXPECT_TRUE(m_modalTitles.isEmpty());
+
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_FALSE(m_pDoc->HasCurrentCase());
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), 0);
+    EXPECT_TRUE(Tree()->selectedItems().isEmpty());
+    ASSERT_EQ(m_pDoc->m_mapUseCases.size(), 8u);
+    for (const auto& [name, c] : m_pDoc->m_mapUseCases)
+        EXPECT_FALSE(c.IsBuilt()) << name;
+    EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), "Pexa Intro to C++ Programming");
+    EXPECT_TRUE(m_modalTitles.isEmpty());  // nothing asked to be saved
+}
+
+TEST_F(KemoApp, ForwardOnTheLastStepRestartsTheLesson)
+{
+    SelectInTree("Quick Start");  // a background picture: every step is painted whole
+    CUseCase& lesson = m_pDoc->GetCurrentCase();
+    for (int step = 0; step < 5; ++step) {
+        ClickCanvas();
+        WaitForReveal();
+    }
+    EXPECT_EQ(lesson.m_nCurrentStep, 4);
+    ClickCanvas();
+    EXPECT_EQ(lesson.m_nCurrentStep, -1);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCurSel(), -1);
+    ClickCanvas();
+    EXPECT_EQ(lesson.m_nCurrentStep, 0);
+    EXPECT_EQ(lesson.m_nPreviousStep, -1);
+}
