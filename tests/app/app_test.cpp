@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -66,12 +70,25 @@ protected:
     CKemoApp m_app;
     CModalAnswerer m_modals{[this](QWidget* w) {
         m_modalTitles << w->windowTitle();
+        if (auto* files = qobject_cast<QFileDialog*>(w)) {
+            m_fileFilters << files->nameFilters();
+            if (!m_strSaveAs.isEmpty()) {
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name) {
+                    name->setText(m_strSaveAs);
+                    QTest::keyClick(name, Qt::Key_Return);
+                }
+                return;
+            }
+        }
         if (auto* edit = w->findChild<QLineEdit*>())
             m_modalEditTexts << edit->text();
         RejectDialog(w);
     }};
     QStringList m_modalTitles;
     QStringList m_modalEditTexts;
+    QStringList m_fileFilters;
+    QString m_strSaveAs;  // the file name a save dialog is answered with
     CMainFrame* m_pFrame = nullptr;
     CKemoView* m_pTree = nullptr;
     CDataView* m_pCanvas = nullptr;
@@ -231,6 +248,7 @@ TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
 
     QWidget* frame = m_pFrame->GetWidget();
     frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+P"})
         QTest::keySequence(frame, QKeySequence(QString::fromLatin1(keys)));
     EXPECT_TRUE(m_pDoc->HasCurrentCase());
@@ -262,4 +280,60 @@ TEST_F(KemoApp, ForwardOnTheLastStepRestartsTheLesson)
     ClickCanvas();
     EXPECT_EQ(lesson.m_nCurrentStep, 0);
     EXPECT_EQ(lesson.m_nPreviousStep, -1);
+}
+
+TEST_F(KemoApp, OpenOffersPexaFilesAndSaveWritesAnEmptyFile)
+{
+    QWidget* frame = m_pFrame->GetWidget();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+O")));
+    ASSERT_EQ(m_modalTitles.size(), 1);
+    EXPECT_TRUE(m_fileFilters.contains("Pexa Files (*.pxq)"));
+
+    QTemporaryDir dir;
+    m_strSaveAs = dir.filePath("lesson");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+S")));
+    const QFileInfo saved(dir.filePath("lesson.pxq"));
+    ASSERT_TRUE(saved.exists()) << m_modalTitles.join("|").toStdString() << " "
+                                << QDir(dir.path()).entryList().join(",").toStdString();
+    EXPECT_EQ(saved.size(), 0);
+    EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), "Pexa Intro to C++ Programming");
+}
+
+TEST_F(KemoApp, ResizingDuringARevealShowsTheWholeStep)
+{
+    SelectInTree("Simple math");
+    ClickCanvas();
+    WaitForReveal();
+    ClickCanvas();
+    ASSERT_TRUE(m_pCanvas->Painter().m_reveal.IsRevealing());
+    CanvasWidget()->resize(CanvasWidget()->width() - 40, CanvasWidget()->height());
+    EXPECT_TRUE(m_pCanvas->Painter().m_reveal.IsIdle());
+    // The next click is honoured at once.
+    ClickCanvas();
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 2);
+}
+
+TEST_F(KemoApp, DocumentSelectionRules)
+{
+    EXPECT_EQ(m_pDoc->SelectCase("Stack Frames"), HINT_CASE_SELECTED);
+    CUseCase& frames = m_pDoc->GetCurrentCase();
+    EXPECT_EQ(frames.m_nCurrentStep, -1);
+    EXPECT_EQ(frames.m_nPreviousStep, -1);
+    // A text that names no lesson is kept, but reads back as no name.
+    EXPECT_EQ(m_pDoc->SelectCase("Objects"), HINT_NO_CASE);
+    EXPECT_EQ(m_pDoc->m_strCurrentCase, "Objects");
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "");
+    EXPECT_FALSE(m_pDoc->HasCurrentCase());
+    EXPECT_EQ(m_pDoc->SelectCase(""), HINT_NO_CASE);
+    // Selecting again keeps the storyboard as built.
+    frames.m_nCurrentStep = 3;
+    const CDrawObject* first = frames.m_steps[0].m_frames[0][0];
+    EXPECT_EQ(m_pDoc->SelectCase("Stack Frames"), HINT_CASE_SELECTED);
+    EXPECT_EQ(frames.m_steps[0].m_frames[0][0], first);
+    EXPECT_EQ(frames.m_nCurrentStep, -1);
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Stack Frames");
 }

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# kemo --list, --dump-storyboard and --export: output, exit codes and files.
+set -euo pipefail
+KEMO=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$KEMO" --list >"$WORK/list.txt"
+[ "$(wc -l <"$WORK/list.txt")" -eq 8 ] || fail "--list prints $(wc -l <"$WORK/list.txt") lines"
+grep -qxP 'Functions\tsquare\( \)\tFunction Call Demo\t6' "$WORK/list.txt" || fail "--list line of square( )"
+
+"$KEMO" --dump-storyboard "Simple math" >"$WORK/one.json"
+head -c 40 "$WORK/one.json" | grep -q '^{"name": "Simple math"' || fail "dump of one lesson"
+"$KEMO" --dump-storyboard >"$WORK/all.json"
+if command -v python3 >/dev/null; then
+  python3 - "$WORK/one.json" "$WORK/all.json" <<'PY' || fail "dump is not the documented JSON"
+import json, sys
+one = json.load(open(sys.argv[1]))
+everything = json.load(open(sys.argv[2]))
+assert [l["lesson"] for l in everything] == list(range(8))
+assert one["title"] == "Simple math: add two numbers" and len(one["steps"]) == 7
+picture = one["steps"][6]["frames"][0]
+assert picture[0]["kind"] == 5 and picture[0]["bitmap"] == 176
+for lesson in everything:
+    for step in lesson["steps"]:
+        for frame in step["frames"]:
+            for o in frame:
+                assert set(o) >= {"kind", "rect", "text", "color", "visible", "erase"}
+PY
+fi
+
+set +e
+"$KEMO" --dump-storyboard "No such lesson" >"$WORK/none.out" 2>"$WORK/none.err"
+code=$?
+set -e
+[ $code -eq 2 ] || fail "unknown lesson exits $code, not 2"
+[ ! -s "$WORK/none.out" ] || fail "unknown lesson wrote to standard output"
+grep -q 'Stack Frames' "$WORK/none.err" || fail "unknown lesson does not list the known names"
+
+"$KEMO" --export "$WORK/export" "Quick Start" --size 640x400
+[ -f "$WORK/export/title.png" ] && [ -f "$WORK/export/step04.png" ] || fail "--export files"
+echo "command-line tools passed"
