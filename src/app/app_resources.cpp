@@ -10,13 +10,7 @@ void RegisterAppResources()
         {IDR_MAINFRAME,
          "Pexa Intro to C++ Programming\n\nPexa\nPexa Files (*.pxq)\n.pxq\nPexa.Document\nKemo Document"},
         {AFX_IDS_APP_TITLE, "Pexa Intro to C++ Programming"},
-        {AFX_IDS_IDLEMESSAGE, "Ready"},
-        {ID_INDICATOR_CAPS, "CAP"},
-        {ID_INDICATOR_NUM, "NUM"},
-        {ID_INDICATOR_SCRL, "SCRL"},
-        {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
-        {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
-        {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+        // "Ready", the lock indicators and the menu prompts are the framework's standard texts.
     });
 
     AfxSetMenuTable(IDR_MAINFRAME, {
