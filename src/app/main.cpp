@@ -103,8 +103,14 @@ int main(int argc, char** argv)
                       HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h") ||
                       HasOption(argc, argv, "--version") || HasOption(argc, argv, "-v");
     PrepareRuntimeEnvironment(tool);
-    if (!tool)
+    if (!tool) {
+        if (!HasDisplay()) {
+            std::fprintf(stderr, "kemo: no display to show the window on (DISPLAY is not set).\n"
+                                 "Run it in a desktop session, or see kemo --help for what works without one.\n");
+            return 1;
+        }
         return AfxWinMain(argc, argv);
+    }
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));

@@ -17,7 +17,12 @@ void PrepareRuntimeEnvironment(bool headless)
             qputenv("XDG_RUNTIME_DIR", dir);
         }
     }
-    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && (headless || noDisplay))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
