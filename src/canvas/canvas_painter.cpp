@@ -1,6 +1,7 @@
 // The canvas's paint.
-#include <algorithm>
 #include "canvas/canvas_painter.h"
+
+#include <algorithm>
 
 #include <cstring>
 

@@ -20,6 +20,7 @@ BOOL CDataView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 BOOL CDataView::DestroyWindow()
 {
     KillTimer(m_nTimerId);
+    m_painter.m_fontTitle.DeleteObject();
     return CView::DestroyWindow();
 }
 

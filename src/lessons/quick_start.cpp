@@ -1,7 +1,7 @@
 // "How To Use This Program": five instruction pages, each on top of the earlier ones drawn grey, over
-#include <vector>
 // a picture that invites the learner to click. Pages sit on an 8-pixel grid.
 #include <string>
+#include <vector>
 
 #include "canvas/maker.h"
 #include "lessons/lesson_builders_intro.h"
@@ -46,7 +46,7 @@ std::vector<Page> Pages()
         {"be10", 42, 151, "bh25",
          "Thank you for learning C++ with Pexa!\n\nVisit our web site:\n" + web + "\n\nWrite to us at:\n" +
              Lines(7) + "     Pexa Learning Software\n     100 Example Street\n     Springfield, EX 00000\n" +
-             Lines(1)},
+             Lines(2)},
     };
 }
 

@@ -13,6 +13,8 @@ BOOL CCodeView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     if (!m_list.Create(kListStyle, CRect(0, 0, 100, 100), this, kListId))
         return FALSE;
     m_list.SetFont(&m_list.m_listFont, FALSE);
+    // The list covers the view: whoever gives the view the keyboard focus gives it to the list.
+    GetWidget()->setFocusProxy(m_list.GetWidget());
     // The view may have been sized before its list existed.
     CRect client;
     GetClientRect(&client);

@@ -10,14 +10,13 @@ XVFB_PID=
 
 fail() { echo "FAIL: $*" >&2; cp "$WORK"/*.png /tmp/ 2>/dev/null || true; exit 1; }
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it accepts connections.
+Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+xdotool getdisplaygeometry >/dev/null || fail "cannot reach the X server at $DISPLAY"
 
 export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -26,7 +25,7 @@ unset QT_QPA_PLATFORM QT_FATAL_WARNINGS
 KEMO_PID=$!
 
 WIN=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   WIN=$(xdotool search --name '^Pexa Intro to C\+\+ Programming$' 2>/dev/null | head -n1) && [ -n "$WIN" ] && break
   sleep 0.1
 done

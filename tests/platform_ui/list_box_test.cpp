@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, CListBoxKeyTest,
                                            KeyCase{"PageUp", 9, Qt::Key_PageUp, 5},
                                            KeyCase{"Home", 6, Qt::Key_Home, 0},
                                            KeyCase{"End", 2, Qt::Key_End, 9},
-                                           KeyCase{"OtherKeysDoNothing", 2, Qt::Key_Right, 2}),
+                                           KeyCase{"RightMovesLikeDown", 2, Qt::Key_Right, 3},
+                                           KeyCase{"LeftMovesLikeUp", 2, Qt::Key_Left, 1},
+                                           KeyCase{"OtherKeysDoNothing", 2, Qt::Key_Space, 2}),
                          [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CListBoxTest, MouseSelectsTheItemUnderItAndNotifies)

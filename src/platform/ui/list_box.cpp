@@ -283,8 +283,10 @@ bool CListBox::HandleKey(int key)
     const int page = std::max(1, FullyVisibleCount(TopIndex()) - 1);
     int to;
     switch (key) {
-    case Qt::Key_Up: to = none ? from : from - 1; break;
-    case Qt::Key_Down: to = none ? from : from + 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: to = none ? from : from - 1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: to = none ? from : from + 1; break;
     case Qt::Key_PageUp: to = from - page; break;
     case Qt::Key_PageDown: to = from + page; break;
     case Qt::Key_Home: to = 0; break;

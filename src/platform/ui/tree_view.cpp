@@ -16,6 +16,15 @@ protected:
             return QItemSelectionModel::NoUpdate;
         return flags;
     }
+    // Taking the focus with nothing selected leaves no current item, so the first Down arrow selects
+    // the first item of the tree rather than the second.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool noSelection = selectionModel() && !selectionModel()->hasSelection();
+        QTreeWidget::focusInEvent(event);
+        if (noSelection)
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
 };
 } // namespace
 
