@@ -17,13 +17,13 @@ QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(colo
 COLORREF FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 namespace {
-// Text cells as the classic drawing interface measures them: ascent and descent each rounded up,
-// so a 12-point serif line is 19 pixels high and a 14-pixel bold sans line 16.
+// Text cells as the lessons were laid out for: ascent and descent each rounded up, plus the face's
+// line gap rounded, so a 12-point serif line is 20 pixels high and the 14-pixel bold sans line 16.
 int CellAscent(const QFont& font) { return int(std::ceil(QFontMetricsF(font).ascent() - 0.01)); }
 int CellHeight(const QFont& font)
 {
     const QFontMetricsF m(font);
-    return int(std::ceil(m.ascent() - 0.01)) + int(std::ceil(m.descent() - 0.01));
+    return int(std::ceil(m.ascent() - 0.01)) + int(std::ceil(m.descent() - 0.01)) + int(std::lround(m.leading()));
 }
 
 QRgb ToQRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }

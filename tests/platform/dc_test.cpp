@@ -416,7 +416,10 @@ TEST(DcTest, PointFontHeightsFromTenthsOfAPoint)
         EXPECT_EQ(dc.GetCurrentFont(), &font);
         const int line = dc.GetTextHeight();
         EXPECT_GE(line, c.pixels);
-        EXPECT_LE(line, c.pixels + 4);
+        EXPECT_LE(line, c.pixels * 4 / 3);
+        if (c.tenths == 120) {
+            EXPECT_EQ(line, 20);  // the lessons' text boxes are laid out for 20-pixel lines
+        }
         EXPECT_EQ(dc.SelectObject(old), &font);
         if (c.tenths == 220) {
             EXPECT_GT(line, lastLine);
