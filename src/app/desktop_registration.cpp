@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -20,15 +21,19 @@ QByteArray QuotedExec(const QString& path)
     return out + "\"";
 }
 
-void WriteIfMissing(const QString& path, const QByteArray& content)
+// Writes the file unless it already holds exactly this; returns whether it was written.
+bool WriteIfChanged(const QString& path, const QByteArray& content)
 {
-    if (QFile::exists(path) || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+        return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(content);
-        file.commit();
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return file.commit();
 }
 
 } // namespace
@@ -50,11 +55,21 @@ void RegisterDocumentTypeWithDesktop(const std::vector<CShellFileType>& types)
         "    <glob pattern=\"*." + ext.toUtf8() + "\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n";
-    WriteIfMissing(data + QStringLiteral("/mime/packages/pexa-document.xml"), mime);
+    if (WriteIfChanged(data + QStringLiteral("/mime/packages/pexa-document.xml"), mime)) {
+        // The desktop reads its compiled database; rebuild the user's copy if the tool is there.
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+        if (!tool.isEmpty()) {
+            QProcess update;
+            update.start(tool, {data + QStringLiteral("/mime")});
+            if (update.waitForStarted(1000) && !update.waitForFinished(3000))
+                update.kill();  // a stuck tool must not hold up the start
+            update.waitForFinished(1000);
+        }
+    }
     const QByteArray desktop = "[Desktop Entry]\nType=Application\nName=Pexa Intro to C++ Programming\n"
                                "Comment=An animated tutorial of C++\nExec=" +
                                QuotedExec(QCoreApplication::applicationFilePath()) +
                                " %f\nIcon=kemo\nTerminal=false\nCategories=Education;Development;\n"
                                "MimeType=application/x-pexa-document;\n";
-    WriteIfMissing(data + QStringLiteral("/applications/kemo.desktop"), desktop);
+    WriteIfChanged(data + QStringLiteral("/applications/kemo.desktop"), desktop);
 }

@@ -5,5 +5,5 @@
 
 #include "platform/ui/win_app.h"
 
-// Writes the user's registration files when they are missing; never fails the start-up.
+// Writes the user's registration files when they are missing or out of date; never fails the start-up.
 void RegisterDocumentTypeWithDesktop(const std::vector<CShellFileType>& types);

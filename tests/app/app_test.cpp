@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "app/desktop_registration.h"
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
 #include "canvas/data_view.h"
@@ -336,4 +337,35 @@ TEST_F(KemoApp, DocumentSelectionRules)
     EXPECT_EQ(frames.m_steps[0].m_frames[0][0], first);
     EXPECT_EQ(frames.m_nCurrentStep, -1);
     EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Stack Frames");
+}
+
+TEST(DesktopRegistration, WritesTheDocumentTypeForTheUserAndKeepsItCurrent)
+{
+    QTemporaryDir data;
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qunsetenv("KEMO_NO_DESKTOP_REGISTRATION");
+    const std::vector<CShellFileType> types = {{".pxq", "Pexa.Document", "Kemo Document", "Pexa Files (*.pxq)"}};
+    RegisterDocumentTypeWithDesktop(types);
+
+    QFile mime(data.filePath("mime/packages/pexa-document.xml"));
+    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+    const QByteArray xml = mime.readAll();
+    EXPECT_TRUE(xml.contains("<glob pattern=\"*.pxq\"/>"));
+    EXPECT_TRUE(xml.contains("<comment>Kemo Document</comment>"));
+    QFile desktop(data.filePath("applications/kemo.desktop"));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(desktop.readAll().contains("MimeType=application/x-pexa-document;"));
+    desktop.close();
+
+    // A stale entry (the program moved) is written again.
+    ASSERT_TRUE(desktop.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    desktop.write("[Desktop Entry]\nExec=/old/place/kemo %f\n");
+    desktop.close();
+    RegisterDocumentTypeWithDesktop(types);
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(desktop.readAll().contains("/old/place"));
+
+    qputenv("XDG_DATA_HOME", savedData);
+    qputenv("KEMO_NO_DESKTOP_REGISTRATION", "1");
 }
