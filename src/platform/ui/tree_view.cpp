@@ -2,6 +2,7 @@
 #include "platform/ui/tree_view.h"
 
 #include <QHeaderView>
+#include <QStyleFactory>
 #include <QTreeWidget>
 
 namespace {
@@ -35,6 +36,12 @@ QWidget* CTreeView::CreateWidget(const CREATESTRUCT& cs)
     tree->setHeaderHidden(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setRootIsDecorated((cs.style & TVS_LINESATROOT) != 0);
+    if (cs.style & TVS_HASLINES) {
+        // Qt's classic style draws the dotted lines between items and the boxed +/- buttons.
+        static QStyle* const lines = QStyleFactory::create(QStringLiteral("Windows"));
+        if (lines)
+            tree->setStyle(lines);
+    }
     tree->setItemsExpandable((cs.style & TVS_HASBUTTONS) != 0 || (cs.style & TVS_LINESATROOT) != 0);
     if (!(cs.style & WS_BORDER))
         tree->setFrameShape(QFrame::NoFrame);
