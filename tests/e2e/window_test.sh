@@ -10,8 +10,9 @@ XVFB_PID=
 
 fail() { echo "FAIL: $*" >&2; cp "$WORK"/*.png /tmp/ 2>/dev/null || true; exit 1; }
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
+# Xvfb picks a free display itself and writes its number once it accepts connections; -noreset keeps it
+# from restarting (and refusing connections for a moment) whenever its last client leaves.
+Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset >"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
