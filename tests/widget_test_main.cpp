@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/runtime_env.h"
+
 namespace {
 // With QT_FATAL_WARNINGS set, every Qt warning ends the run, except the offscreen platform's notices
 // that it has no window system to pass a request on to.
@@ -23,8 +25,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareRuntimeEnvironment(true);
     g_bFatalWarnings = qEnvironmentVariableIntValue("QT_FATAL_WARNINGS") != 0;
     qunsetenv("QT_FATAL_WARNINGS");
     qInstallMessageHandler(HandleMessage);
@@ -32,9 +33,6 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -39,12 +39,13 @@ void CDataView::OnUpdate(CView*, LPARAM lHint, CObject*)
     InvalidateRect(nullptr, TRUE);
 }
 
-void CDataView::OnDraw(CDC* pDC)
+CUseCase* CDataView::CurrentCase() const
 {
     CKemoDoc* doc = GetDocument();
-    CUseCase* current = (doc && doc->HasCurrentCase()) ? &doc->GetCurrentCase() : nullptr;
-    m_painter.OnDraw(pDC, current);
+    return (doc && doc->HasCurrentCase()) ? &doc->GetCurrentCase() : nullptr;
 }
+
+void CDataView::OnDraw(CDC* pDC) { m_painter.OnDraw(pDC, CurrentCase()); }
 
 BOOL CDataView::OnEraseBkgnd(CDC*)
 {
@@ -60,26 +61,22 @@ void CDataView::OnSize(UINT nType, int cx, int cy)
 
 void CDataView::OnTimer(UINT_PTR)
 {
-    CKemoDoc* doc = GetDocument();
-    CUseCase* current = (doc && doc->HasCurrentCase()) ? &doc->GetCurrentCase() : nullptr;
     CRect client;
     GetClientRect(&client);
     const CSceneReveal::Window window{[this](const CRect& r) { InvalidateRect(&r, TRUE); },
                                       [this] { InvalidateRect(nullptr, TRUE); }, [this] { UpdateWindow(); }};
-    m_painter.m_reveal.Tick(current, client, window);
+    m_painter.m_reveal.Tick(CurrentCase(), client, window);
 }
 
 void CDataView::RequestStep(LPARAM hint)
 {
-    CKemoDoc* doc = GetDocument();
-    if (doc && doc->HasCurrentCase() && m_painter.m_reveal.IsIdle())
-        doc->UpdateAllViews(this, hint, nullptr);
+    if (CurrentCase() && m_painter.m_reveal.IsIdle())
+        GetDocument()->UpdateAllViews(this, hint, nullptr);
 }
 
 void CDataView::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    CKemoDoc* doc = GetDocument();
-    if (!doc || !doc->HasCurrentCase()) {
+    if (!CurrentCase()) {
         CAboutDlg about;
         about.DoModal();
     } else {

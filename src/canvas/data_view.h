@@ -6,6 +6,7 @@
 #include "platform/ui/view.h"
 
 class CKemoDoc;
+class CUseCase;
 
 class CDataView : public CView {
 public:
@@ -36,6 +37,8 @@ protected:
     UINT_PTR m_nTimerId = 0;
 
 private:
+    // The document's current lesson, or null.
+    CUseCase* CurrentCase() const;
     // Forward or back, only while a lesson is current and no step is being revealed.
     void RequestStep(LPARAM hint);
 };

@@ -22,6 +22,26 @@ bool Save(const CRetainedPicture& picture, const QString& path, QString* error)
 
 } // namespace
 
+int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& c, int maxTicks,
+             const std::function<bool(int)>& shown)
+{
+    auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
+    const CSceneReveal::Window window{[&](const CRect& r) { picture.Invalidate(r); },
+                                      [&] { picture.InvalidateAll(); }, [&] { picture.Update(paint); }};
+    painter.m_reveal.Start();
+    picture.InvalidateAll();
+    picture.Update(paint);
+    int tick = 0;
+    if (!shown(tick))
+        return tick;
+    while ((painter.m_reveal.IsRevealing() || painter.m_reveal.m_pMoving) && tick < maxTicks) {
+        painter.m_reveal.Tick(&c, picture.ClientRect(), window);
+        if (!shown(++tick))
+            break;
+    }
+    return tick;
+}
+
 bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* error)
 {
     if (!QDir().mkpath(dir)) {
@@ -32,8 +52,6 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
     CCanvasPainter painter;
     CRetainedPicture picture(canvasSize);
     auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
-    const CSceneReveal::Window window{[&](const CRect& r) { picture.Invalidate(r); },
-                                      [&] { picture.InvalidateAll(); }, [&] { picture.Update(paint); }};
     auto file = [&](const QString& name) { return QDir(dir).filePath(name); };
 
     c.m_nCurrentStep = -1;
@@ -47,20 +65,15 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
     for (int s = 0; s < int(c.m_steps.size()); ++s) {
         c.m_nPreviousStep = c.m_nCurrentStep;
         c.m_nCurrentStep = s;
-        painter.m_reveal.Start();
-        picture.InvalidateAll();
-        picture.Update(paint);
         const QString stem = QStringLiteral("step%1").arg(s, 2, 10, QLatin1Char('0'));
-        int tick = 0;
-        if (!Save(picture, file(QStringLiteral("%1-tick%2.png").arg(stem).arg(tick, 2, 10, QLatin1Char('0'))), error))
+        bool saved = true;
+        PlayStep(painter, picture, c, kMaxTicksPerStep, [&](int tick) {
+            saved = Save(picture, file(QStringLiteral("%1-tick%2.png").arg(stem).arg(tick, 2, 10, QLatin1Char('0'))),
+                         error);
+            return saved;
+        });
+        if (!saved)
             return false;
-        while ((painter.m_reveal.IsRevealing() || painter.m_reveal.m_pMoving) && tick < kMaxTicksPerStep) {
-            painter.m_reveal.Tick(&c, picture.ClientRect(), window);
-            ++tick;
-            if (!Save(picture, file(QStringLiteral("%1-tick%2.png").arg(stem).arg(tick, 2, 10, QLatin1Char('0'))),
-                      error))
-                return false;
-        }
         // A later full repaint (a resize, say) shows the step picture.
         painter.m_reveal.SetIdle();
         picture.InvalidateAll();

@@ -3,8 +3,17 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 
+class CCanvasPainter;
+class CRetainedPicture;
 class CUseCase;
+
+// Plays the case's current step as the canvas does: a full paint that starts the reveal, then timer
+// ticks until the canvas is still or maxTicks have passed. shown(tick) runs after the paint (tick 0) and
+// after each tick; returning false stops the play. Returns the number of ticks.
+int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& useCase, int maxTicks,
+             const std::function<bool(int tick)>& shown);
 
 // Writes <dir>/title.png, and for every step NN: stepNN-tickMM.png for the reveal as it appears on screen
 // at each timer tick (tick00 is the first full paint), and stepNN.png, a full repaint of the step.

@@ -3,6 +3,7 @@
 // result back into main's variable result.
 #include "lessons/lesson_builders_functions.h"
 
+#include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
 #include "storyboard/scene_builder.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr UINT kCallDiagram = 180;  // main( ) calling square( ), 234 x 255
 constexpr UINT kMarker = 177;       // the yellow disc, drawn with SRCAND
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // A variable box four cells wide whose text is the label, " == " and the value.
 CPlacement VarPlace(const char* cell, const char* label)
@@ -27,10 +26,9 @@ CPlacement VarPlace(const char* cell, const char* label)
 
 void BuildFunctionCallLesson()
 {
-    g_nCellSize = 24;
 
     // 0: int square( int x ) { return x * x; }
-    SetCaseBackground(CPlacement("b2"), kCallDiagram, kGreen, SRCCOPY);
+    SetCaseBackground(CPlacement("b2"), kCallDiagram, kCanvasGreen, SRCCOPY);
 
     // 1: void main( ) {
     NextStepCopy();

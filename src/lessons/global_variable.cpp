@@ -52,7 +52,7 @@ const CVariableCell kVariables[kVariableCount] = {
 CPlacement CodePlace(int cell)
 {
     const CCodeCell& c = kCode[cell];
-    return MemoryCellPlace(c.m_pszCell, c.m_nWidth, kMemoryWhite, c.m_pszText);
+    return MemoryCellPlace(c.m_pszCell, c.m_nWidth, kWhite, c.m_pszText);
 }
 
 CStringVar MakeVariable(int cell) { return CStringVar(CString(kVariables[cell].m_pszValue)); }
@@ -63,7 +63,7 @@ void ShowVariable(CStringVar& var, int cell)
     CPlacement place(c.m_pszCell);
     place.m_nWidth = c.m_nWidth;
     place.m_nHeight = 1;
-    place.m_crText = kMemoryBlue;
+    place.m_crText = kBlue;
     place.m_strText = c.m_pszLabel;
     var.Show(place, 2);
 }

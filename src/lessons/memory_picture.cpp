@@ -53,14 +53,14 @@ CCpuRegisters::CCpuRegisters(const CString& instructionPointer)
 
 void CCpuRegisters::Show()
 {
-    m_eip.Show(RegisterPlace("c4", "EIP", kMemoryBlue), 2);
-    m_instruction.Show(RegisterPlace("c5", "", kMemoryRed), 2);
-    m_eax.Show(RegisterPlace("c8", "EAX", kMemoryBlue), 2);
-    m_ebx.Show(RegisterPlace("c9", "EBX", kMemoryBlue), 2);
-    m_ecx.Show(RegisterPlace("c10", "ECX", kMemoryBlue), 2);
-    m_edx.Show(RegisterPlace("c11", "EDX", kMemoryBlue), 2);
-    m_esp.Show(RegisterPlace("c13", "ESP", kMemoryBlue), 2);
-    m_ebp.Show(RegisterPlace("c14", "EBP", kMemoryBlue), 2);
+    m_eip.Show(RegisterPlace("c4", "EIP", kBlue), 2);
+    m_instruction.Show(RegisterPlace("c5", "", kRed), 2);
+    m_eax.Show(RegisterPlace("c8", "EAX", kBlue), 2);
+    m_ebx.Show(RegisterPlace("c9", "EBX", kBlue), 2);
+    m_ecx.Show(RegisterPlace("c10", "ECX", kBlue), 2);
+    m_edx.Show(RegisterPlace("c11", "EDX", kBlue), 2);
+    m_esp.Show(RegisterPlace("c13", "ESP", kBlue), 2);
+    m_ebp.Show(RegisterPlace("c14", "EBP", kBlue), 2);
 }
 
 void CCpuRegisters::SetInstruction(const CString& text) { m_instruction = CStringVar(text); }
@@ -75,7 +75,7 @@ int AddMemoryPanel() { return AddPanel("P2", 10, 16, kPanelGrey, AreaText(21, "M
 
 int AddMemoryArea(const char* cell, int heightCells, const CString& text)
 {
-    return AddPanel(cell, 9, heightCells, kMemoryYellow, text, 5);
+    return AddPanel(cell, 9, heightCells, kYellow, text, 5);
 }
 
 CString AreaText(int spaces, const char* name) { return CString(' ', spaces) + name; }
@@ -85,7 +85,7 @@ CPlacement MemoryCellPlace(const char* cell, int widthCells, COLORREF fill, cons
     CPlacement place(cell);
     place.m_nWidth = widthCells;
     place.m_nHeight = 1;
-    place.m_crText = kMemoryBlue;
+    place.m_crText = kBlue;
     place.m_crFill = fill;
     place.m_strText = text;
     return place;
@@ -110,7 +110,7 @@ int AddAddressCell(const char* memoryCell, const char* address)
     place.m_nWidth = 3;
     place.m_nHeight = 1;
     place.m_crText = RGB(0, 0, 0);
-    place.m_crFill = kMemoryYellow;
+    place.m_crFill = kYellow;
     place.m_strText = address;
     return AddText(place, 1, 0, 1);
 }

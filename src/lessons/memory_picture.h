@@ -4,12 +4,9 @@
 // comment names, so a lesson keeps full control over the order of its pictures.
 #pragma once
 
+#include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
 
-constexpr COLORREF kMemoryWhite = RGB(255, 255, 255);
-constexpr COLORREF kMemoryYellow = RGB(255, 255, 0);
-constexpr COLORREF kMemoryBlue = RGB(0, 0, 255);
-constexpr COLORREF kMemoryRed = RGB(255, 0, 0);
 constexpr COLORREF kPanelGrey = RGB(240, 240, 240);
 
 // The CPU panel at "b2", 7 x 14 cells; its empty lines leave room for the register boxes. One AddText.

@@ -18,18 +18,18 @@ struct CMemoryCell {
 };
 
 const CMemoryCell kCells[kCellCount] = {
-    {"o3", 4, kMemoryWhite, " ...", "00411A10"},
-    {"o4", 4, kMemoryWhite, " push EAX", "00411A2E"},
-    {"o5", 5, kMemoryWhite, " lea EAX, start", "00411A2F"},
-    {"o6", 5, kMemoryWhite, " mov [EAX], EBX", "00411A35"},
-    {"o7", 3, kMemoryWhite, " pop EAX", "00411A37"},
-    {"o8", 4, kMemoryWhite, " ...", "00411A38"},
-    {"o10", 4, kMemoryYellow, " ...", "0044E0C8"},
-    {"o11", 4, kMemoryYellow, " ...", "00457600"},
-    {"o13", 4, kMemoryYellow, " ...", "0012FE08"},
-    {"o14", 4, kMemoryYellow, " ...", "0012FE0C"},
-    {"o15", 4, kMemoryYellow, " ...", "0012FE10"},
-    {"o16", 4, kMemoryWhite, " ...", "0012FE14"},
+    {"o3", 4, kWhite, " ...", "00411A10"},
+    {"o4", 4, kWhite, " push EAX", "00411A2E"},
+    {"o5", 5, kWhite, " lea EAX, start", "00411A2F"},
+    {"o6", 5, kWhite, " mov [EAX], EBX", "00411A35"},
+    {"o7", 3, kWhite, " pop EAX", "00411A37"},
+    {"o8", 4, kWhite, " ...", "00411A38"},
+    {"o10", 4, kYellow, " ...", "0044E0C8"},
+    {"o11", 4, kYellow, " ...", "00457600"},
+    {"o13", 4, kYellow, " ...", "0012FE08"},
+    {"o14", 4, kYellow, " ...", "0012FE0C"},
+    {"o15", 4, kYellow, " ...", "0012FE10"},
+    {"o16", 4, kWhite, " ...", "0012FE14"},
 };
 
 CPlacement CellPlace(int cell)
@@ -124,8 +124,8 @@ void BuildProtectedMemoryLesson()
     CPlacement message("d17");
     message.m_nWidth = 18;
     message.m_nHeight = 2;
-    message.m_crText = kMemoryRed;
-    message.m_crFill = kMemoryWhite;
+    message.m_crText = kRed;
+    message.m_crFill = kWhite;
     message.m_strText = "First-chance exception at 0x00411a35 in main.exe:0xC0000005: Access violation writing "
                         "location 0x00411a2e.";
     AddText(message, 1, 0, 5);

@@ -5,17 +5,11 @@
 
 #include <cstdio>
 
+#include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
 #include "storyboard/scene_builder.h"
 
 namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // The stack column: cells from column Q to W, rows 3 to 14.
 constexpr char kStackLeft = 'Q';
@@ -78,7 +72,7 @@ CPlacement TextPlace(const CPlacement& at, int width, int height, const CString&
 // Unframed black text on the background, one cell high, in the box's own font.
 int AddPlainLabel(const char* cell, int width, const char* text)
 {
-    return AddText(TextPlace(cell, width, 1, text, kBlack, kGreen), 0, 0, 0);
+    return AddText(TextPlace(cell, width, 1, text, kBlack, kCanvasGreen), 0, 0, 0);
 }
 
 // A framed yellow cell, three cells wide, holding an address.
@@ -135,7 +129,6 @@ void Narrate(int narration, int step) { SetObjectText(narration, kNarration[step
 
 void BuildStackFramesLesson()
 {
-    g_nCellSize = 24;
 
     // 0: int square( int x_ ); // declaration (function prototype)
     AddPlainLabel("r2", 5, "Program Stack:");
@@ -146,7 +139,7 @@ void BuildStackFramesLesson()
     int separator[kStackBottom + 1] = {};
     for (int n = kStackTop + 1; n <= kStackBottom; ++n)
         separator[n] = AddLine(Cell(kStackLeft, n), Cell(kStackRight, n), "", kBlack);
-    const int narration = AddText(TextPlace("C15", 20, 5, kNarration[0], kBlack, kGreen), 0, 0, 0);
+    const int narration = AddText(TextPlace("C15", 20, 5, kNarration[0], kBlack, kCanvasGreen), 0, 0, 0);
 
     // 1: void main( ); the caller has pushed the return address.
     NextStepCopy();

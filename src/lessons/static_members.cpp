@@ -3,6 +3,7 @@
 // vanish with the objects.
 #include "lessons/lesson_builders_functions.h"
 
+#include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
 #include "storyboard/build_state.h"
 #include "storyboard/scene_builder.h"
@@ -11,9 +12,6 @@ namespace {
 
 constexpr UINT kCallDiagram = 179;  // main calling Point::set_origin, 237 x 274
 constexpr UINT kMarker = 177;       // the yellow disc, drawn with SRCAND
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 
 // A variable box one cell high whose text is the label, " == " and the value.
 CPlacement VarPlace(const char* cell, int width, const char* label)
@@ -32,10 +30,9 @@ CPlacement MarkerPoint(const CIntVar& var) { return var.m_place.ShiftedHalfWidth
 
 void BuildStaticMembersLesson()
 {
-    g_nCellSize = 24;
 
     // 0: // point.h
-    SetCaseBackground(CPlacement("b2"), kCallDiagram, kGreen, SRCCOPY);
+    SetCaseBackground(CPlacement("b2"), kCallDiagram, kCanvasGreen, SRCCOPY);
 
     // 1: // point.cpp: the static members are defined, and initialised, before main runs.
     NextStepCopy();

@@ -2,6 +2,7 @@
 #include "platform/gdi.h"
 
 #include <QFile>
+#include <map>
 
 #include "platform/fonts.h"
 
@@ -97,10 +98,19 @@ QString BitmapResourcePath(UINT resourceId) { return QStringLiteral(":/bitmaps/%
 
 BOOL CBitmap::LoadBitmap(UINT resourceId)
 {
-    QImage image;
-    if (!QFile::exists(BitmapResourcePath(resourceId)) || !image.load(BitmapResourcePath(resourceId)))
+    // Pictures are decoded once; the canvas loads them again at every paint (moving bitmaps ten times
+    // a second), and a copy of a decoded QImage shares its pixels.
+    static std::map<UINT, QImage> decoded;
+    auto found = decoded.find(resourceId);
+    if (found == decoded.end()) {
+        QImage image;
+        if (QFile::exists(BitmapResourcePath(resourceId)) && image.load(BitmapResourcePath(resourceId)))
+            image = image.convertToFormat(QImage::Format_RGB32);
+        found = decoded.emplace(resourceId, image).first;
+    }
+    if (found->second.isNull())
         return FALSE;
-    m_image = image.convertToFormat(QImage::Format_RGB32);
+    m_image = found->second;
     m_bCreated = true;
     return TRUE;
 }

@@ -120,8 +120,9 @@ TEST_F(KemoApp, StartsWithTheCourseInTheTreeAndTheIntroductionOnTheCanvas)
     QStringList texts;
     for (QTreeWidgetItemIterator it(Tree()); *it; ++it) {
         texts << (*it)->text(0);
-        if ((*it)->childCount() > 0)
+        if ((*it)->childCount() > 0) {
             EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+        }
     }
     EXPECT_EQ(texts, expected);
     EXPECT_TRUE(Tree()->selectedItems().isEmpty());

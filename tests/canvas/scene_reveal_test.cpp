@@ -5,16 +5,17 @@
 
 #include "canvas/scene_reveal.h"
 #include "course/use_case.h"
+#include "build_case.h"
 #include "storyboard/build_state.h"
 
 namespace {
 
-const char* const kScript[] = {"BEGIN_CASE", "NAME = r", "CODE_TEXT =", "a", "b", "c", "END_CASE", nullptr};
 
 CDrawObject* Box(int x) { return new CDrawRectangle(CRect(x, 10, x + 20, 30), "", 0); }
 
 // A window that records what a tick asks for and paints synchronously when asked to update.
 struct FakeWindow {
+    FakeWindow(CSceneReveal& r, CUseCase& c) : reveal(r), useCase(c) {}
     CSceneReveal& reveal;
     CUseCase& useCase;
     QImage image{400, 100, QImage::Format_RGB32};
@@ -38,12 +39,13 @@ struct FakeWindow {
 
 class SceneReveal : public ::testing::Test {
 protected:
-    void SetUp() override
+    // A fresh case, for a test that tries several in turn.
+    void Renew()
     {
-        m_case = std::make_unique<CUseCase>(kScript, 0);
-        g_pBuildCase = m_case.get();
+        m_build.reset();
+        m_build = std::make_unique<CBuildCase>();
+        m_case = &m_build->Case();
     }
-    void TearDown() override { m_case.reset(); }
     // Gives step s a picture and `reveal` reveal frames of one box each.
     void Fill(int s, int reveal, int x0 = 0)
     {
@@ -63,7 +65,8 @@ protected:
     }
     std::pair<unsigned, unsigned> Now() const { return {m_reveal.m_nFrame, m_reveal.m_nPaintedFrame}; }
 
-    std::unique_ptr<CUseCase> m_case;
+    std::unique_ptr<CBuildCase> m_build = std::make_unique<CBuildCase>();
+    CUseCase* m_case = &m_build->Case();
     CSceneReveal m_reveal;
 };
 
@@ -101,9 +104,9 @@ TEST_F(SceneReveal, WaitingTickIsSkippedUntilThePaintHappens)
     w.Paint();
     CSceneReveal::Window noPaint = w.Ops();
     noPaint.updateNow = [] {};  // the paint of frame 2 has not arrived
-    m_reveal.Tick(m_case.get(), CRect(0, 0, 400, 100), noPaint);
+    m_reveal.Tick(m_case, CRect(0, 0, 400, 100), noPaint);
     EXPECT_EQ(Now(), State(2, 1));  // Waiting
-    m_reveal.Tick(m_case.get(), CRect(0, 0, 400, 100), noPaint);
+    m_reveal.Tick(m_case, CRect(0, 0, 400, 100), noPaint);
     EXPECT_EQ(Now(), State(2, 1));  // still waiting: the tick does nothing
     w.Paint();
     EXPECT_EQ(Now(), State(2, 2));
@@ -121,7 +124,7 @@ TEST_F(SceneReveal, StatesThatEndAtTheFirstPaint)
         {"case with a background picture", 3, 144},
     };
     for (const Row& r : rows) {
-        SetUp();
+        Renew();
         if (r.revealFrames >= 0)
             Fill(0, r.revealFrames);
         m_case->m_background.m_nBitmapId = r.background;
@@ -162,9 +165,9 @@ TEST_F(SceneReveal, AFrameOffScreenDoesNotStall)
     noPaint.updateNow = [] {};  // off screen, no paint comes
     Select(0, -1);
     w.Paint();
-    m_reveal.Tick(m_case.get(), CRect(0, 0, 400, 100), noPaint);
+    m_reveal.Tick(m_case, CRect(0, 0, 400, 100), noPaint);
     EXPECT_EQ(Now(), State(2, 2));
-    m_reveal.Tick(m_case.get(), CRect(0, 0, 400, 100), noPaint);
+    m_reveal.Tick(m_case, CRect(0, 0, 400, 100), noPaint);
     EXPECT_EQ(Now(), State(0, 1));
 }
 

@@ -1,33 +1,15 @@
-// Every lesson plays from end to end as the canvas plays it, forward and back: each reveal ends,
-// no motion runs forever, and a full repaint after the reveal shows the step picture.
+// Every lesson plays from end to end as the canvas plays it, forward and back: each reveal ends and
+// no motion runs forever.
 #include <gtest/gtest.h>
 
 #include "canvas/canvas_painter.h"
+#include "canvas/lesson_export.h"
 #include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 
 namespace {
-
 constexpr int kTickLimit = 2000;  // far more than any step needs
-
-// Plays the current step of the case; returns the number of timer ticks until the canvas was still.
-int Play(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& c)
-{
-    auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
-    const CSceneReveal::Window window{[&](const CRect& r) { picture.Invalidate(r); },
-                                      [&] { picture.InvalidateAll(); }, [&] { picture.Update(paint); }};
-    painter.m_reveal.Start();
-    picture.InvalidateAll();
-    picture.Update(paint);
-    int ticks = 0;
-    while ((painter.m_reveal.IsRevealing() || painter.m_reveal.m_pMoving) && ticks < kTickLimit) {
-        painter.m_reveal.Tick(&c, picture.ClientRect(), window);
-        ++ticks;
-    }
-    return ticks;
-}
-
 } // namespace
 
 TEST(AllLessons, PlayForwardAndBackWithoutStalling)
@@ -51,7 +33,7 @@ TEST(AllLessons, PlayForwardAndBackWithoutStalling)
             c->m_nPreviousStep = previous;
             c->m_nCurrentStep = s;
             previous = s;
-            const int ticks = Play(painter, picture, *c);
+            const int ticks = PlayStep(painter, picture, *c, kTickLimit, [](int) { return true; });
             EXPECT_LT(ticks, kTickLimit) << "step " << s;
             EXPECT_TRUE(painter.m_reveal.IsIdle());
             EXPECT_EQ(painter.m_reveal.m_pMoving, nullptr);

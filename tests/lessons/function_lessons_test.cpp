@@ -13,6 +13,7 @@
 #include "lesson_fixture.h"
 #include "lessons/lesson_builders_functions.h"
 #include "platform/dc.h"
+#include "frame_queries.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
-
-// The texts of the visible objects of one kind, in picture order.
-std::vector<CString> VisibleTexts(const CFrame& f, int kind)
-{
-    std::vector<CString> texts;
-    for (int i = 0; i < f.GetSize(); ++i)
-        if (f[i]->GetKind() == kind && f[i]->GetVisible() == 1)
-            texts.push_back(f[i]->m_strText);
-    return texts;
-}
 
 // The object of that kind with exactly that rectangle, or null.
 const CDrawObject* Find(const CFrame& f, int kind, const CRect& rect)

@@ -6,28 +6,8 @@
 #include "canvas/canvas_painter.h"
 #include "lesson_fixture.h"
 #include "lessons/lesson_builders_intro.h"
+#include "frame_queries.h"
 #include "platform/dc.h"
-
-namespace {
-
-std::vector<int> Kinds(const CFrame& f)
-{
-    std::vector<int> k;
-    for (int i = 0; i < f.GetSize(); ++i)
-        k.push_back(f[i]->GetKind());
-    return k;
-}
-
-std::vector<CString> VisibleTexts(const CFrame& f, int kind)
-{
-    std::vector<CString> texts;
-    for (int i = 0; i < f.GetSize(); ++i)
-        if (f[i]->GetKind() == kind && f[i]->GetVisible() == 1)
-            texts.push_back(f[i]->m_strText);
-    return texts;
-}
-
-} // namespace
 
 TEST(QuickStart, PagesStepsAndPictures)
 {

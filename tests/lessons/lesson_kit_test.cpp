@@ -5,25 +5,16 @@
 
 #include "course/use_case.h"
 #include "lessons/astream.h"
+#include "build_case.h"
 #include "storyboard/build_state.h"
 
 namespace {
 
-const char* const kScript[] = {"BEGIN_CASE", "NAME = kit", "CODE_TEXT =", "a", "b", "END_CASE", nullptr};
-
 class LessonKit : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        g_nCellSize = 24;
-        m_case = std::make_unique<CUseCase>(kScript, 0);
-        g_pBuildCase = m_case.get();
-        m_case->m_nCurrentStep = 0;
-        // A source object at index 0.
-        m_nSource = AddRectangle(CPlacement("b2"), 2, "src", RGB(0, 0, 0));
-    }
-    void TearDown() override { m_case.reset(); }
-    CStep& Step() { return m_case->m_steps[0]; }
+    // A source object at index 0.
+    void SetUp() override { m_nSource = AddRectangle(CPlacement("b2"), 2, "src", RGB(0, 0, 0)); }
+    CStep& Step() { return m_build.Step(); }
     int Frames() { return Step().GetFrameCount(); }
     CDrawObject* Pic(int i) { return Step().m_frames[0][i]; }
     int CountKind(int fromFrame, int kind)
@@ -35,7 +26,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<CUseCase> m_case;
+    CBuildCase m_build;
     int m_nSource = -1;
 };
 

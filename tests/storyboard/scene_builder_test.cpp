@@ -6,38 +6,19 @@
 #include "course/use_case.h"
 #include "storyboard/build_state.h"
 #include "storyboard/scene_builder.h"
+#include "build_case.h"
+#include "frame_queries.h"
 
 namespace {
 
-const char* const kScript[] = {"BEGIN_CASE", "NAME = t", "CODE_TEXT =", "a", "b", "c", "END_CASE", nullptr};
-
 class SceneBuilder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        g_nCellSize = 24;
-        m_case = std::make_unique<CUseCase>(kScript, 0);
-        g_pBuildCase = m_case.get();
-        m_case->m_nCurrentStep = 0;
-    }
-    void TearDown() override
-    {
-        m_case.reset();
-        g_nCellSize = 24;
-    }
-    CStep& Step(int i = 0) { return m_case->m_steps[size_t(i)]; }
+    CStep& Step(int i = 0) { return m_build.Step(i); }
     CFrame& Frame(int f, int step = 0) { return Step(step).m_frames[size_t(f)]; }
 
-    std::unique_ptr<CUseCase> m_case;
+    CBuildCase m_build;
+    CUseCase* m_case = &m_build.Case();
 };
-
-std::vector<int> Kinds(const CFrame& f)
-{
-    std::vector<int> kinds;
-    for (int i = 0; i < f.GetSize(); ++i)
-        kinds.push_back(f[i]->GetKind());
-    return kinds;
-}
 
 } // namespace
 
