@@ -2,6 +2,7 @@
 // its background picture and its storyboard.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "canvas/draw_object.h"
@@ -19,7 +20,7 @@ public:
     // Builds the storyboard the first time; every call makes this the case under construction.
     void BuildScenes();
     // The same with a given builder (null builds nothing): the build pass without the lesson table.
-    void BuildScenesWith(void (*builder)());
+    void BuildScenesWith(const std::function<void()>& builder);
     // Whether any step has a frame.
     bool IsBuilt() const;
 
@@ -30,4 +31,6 @@ public:
     CString m_strTitle;
     int m_nLesson = 0;
     CString m_strName;
+    // Builds the storyboard instead of the lesson table's builder (lessons read from files).
+    std::function<void()> m_builder;
 };

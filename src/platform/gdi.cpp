@@ -96,11 +96,24 @@ CBrush* CBrush::GetDefaultBrush()
 
 QString BitmapResourcePath(UINT resourceId) { return QStringLiteral(":/bitmaps/%1.png").arg(resourceId); }
 
+namespace {
+// Pictures are decoded once; the canvas loads them again at every paint (moving bitmaps ten times
+// a second), and a copy of a decoded QImage shares its pixels.
+std::map<UINT, QImage>& DecodedBitmaps()
+{
+    static std::map<UINT, QImage> decoded;
+    return decoded;
+}
+} // namespace
+
+void SetBitmapPicture(UINT resourceId, const QImage& image)
+{
+    DecodedBitmaps()[resourceId] = image.convertToFormat(QImage::Format_RGB32);
+}
+
 BOOL CBitmap::LoadBitmap(UINT resourceId)
 {
-    // Pictures are decoded once; the canvas loads them again at every paint (moving bitmaps ten times
-    // a second), and a copy of a decoded QImage shares its pixels.
-    static std::map<UINT, QImage> decoded;
+    std::map<UINT, QImage>& decoded = DecodedBitmaps();
     auto found = decoded.find(resourceId);
     if (found == decoded.end()) {
         QImage image;

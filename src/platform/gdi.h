@@ -124,3 +124,5 @@ private:
 
 // Resource path of a numbered bitmap.
 QString BitmapResourcePath(UINT resourceId);
+// Makes LoadBitmap(resourceId) give this picture from now on (pictures that come with lesson files).
+void SetBitmapPicture(UINT resourceId, const QImage& image);

@@ -34,9 +34,15 @@ void RemoveDuplicateLines(CFrame& frame)
         frame.RemoveAt(*it);
 }
 
-void CUseCase::BuildScenes() { BuildScenesWith(GetLessonBuilder(m_nLesson)); }
+void CUseCase::BuildScenes()
+{
+    if (m_builder)
+        BuildScenesWith(m_builder);
+    else
+        BuildScenesWith(GetLessonBuilder(m_nLesson));
+}
 
-void CUseCase::BuildScenesWith(void (*builder)())
+void CUseCase::BuildScenesWith(const std::function<void()>& builder)
 {
     g_pBuildCase = this;
     m_nCurrentStep = 0;

@@ -1,0 +1,416 @@
+// The lesson file's statements: course entries, steps and the scene operations of each step.
+#include "authoring/lesson_parser.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "authoring/lesson_parser_impl.h"
+
+namespace {
+
+struct CStatement {
+    const char* m_pszKeyword;
+    COpKind m_kind;
+};
+
+const CStatement kOperations[] = {
+    {"background", COpKind::BACKGROUND}, {"cellsize", COpKind::CELLSIZE}, {"text", COpKind::TEXT},
+    {"rect", COpKind::RECT},             {"ellipse", COpKind::ELLIPSE},   {"line", COpKind::LINE},
+    {"bitmap", COpKind::BITMAP},         {"var", COpKind::VAR},           {"set", COpKind::SET},
+    {"settext", COpKind::SETTEXT},       {"setcolor", COpKind::SETCOLOR}, {"repeat", COpKind::REPEAT},
+    {"hide", COpKind::HIDE},             {"move", COpKind::MOVE},         {"dot", COpKind::DOT},
+    {"output", COpKind::OUTPUT},         {"write", COpKind::WRITE},
+};
+
+const char kDefaultOutputTitle[] = "> Program Output:\n";
+
+bool Allowed(const char* allowed, const std::string& key)
+{
+    const std::string padded = " " + std::string(allowed) + " ";
+    return padded.find(" " + key + " ") != std::string::npos;
+}
+
+} // namespace
+
+void CLessonParser::ParseLine(const std::string& line, int lineNumber)
+{
+    m_nLine = lineNumber;
+    m_nPos = 0;
+    std::string error;
+    int column = 1;
+    if (!TokenizeLessonLine(line, &m_tokens, &error, &column)) {
+        m_pScript->m_diagnostics.push_back({{lineNumber, column}, error, false});
+        return;
+    }
+    if (m_tokens.empty())
+        return;
+    try {
+        ParseStatement();
+    } catch (const CFail&) {
+    }
+}
+
+void CLessonParser::ParseStatement()
+{
+    const CLessonToken& keyword = Next();
+    if (keyword.m_kind != CLessonToken::WORD)
+        Fail(keyword, "a line starts with a statement such as lesson, step or text");
+    const std::string& word = keyword.m_str;
+    if (word == "chapter" || word == "lesson" || word == "title")
+        return ParseLessonHeader(word);
+    if (!m_pLesson)
+        Fail(keyword, "\"" + word + "\" before the first lesson line (lesson \"NAME\")");
+    if (word == "step")
+        return ParseStep();
+    if (word == "code") {
+        if (!m_pStep)
+            Fail(keyword, "code before the first step");
+        m_pStep->m_lines.push_back(ExpectText());
+        return ExpectEnd();
+    }
+    const CStatement* statement = nullptr;
+    for (const CStatement& s : kOperations) {
+        if (word == s.m_pszKeyword)
+            statement = &s;
+    }
+    if (!statement)
+        Fail(keyword, "unknown operation \"" + word + "\"");
+    if (!m_pStep)
+        Fail(keyword, "\"" + word + "\" before the first step");
+    COp op;
+    op.m_kind = statement->m_kind;
+    op.m_loc = {m_nLine, keyword.m_nColumn};
+    switch (op.m_kind) {
+    case COpKind::BACKGROUND:
+        op.m_crFill = ExpectColor();
+        op.m_at.m_strCell = "A0";
+        ParseAttributes(op, "picture at size rop");
+        break;
+    case COpKind::CELLSIZE:
+        op.m_nNumber = ExpectInt(4, 96, "cell size");
+        break;
+    case COpKind::TEXT:
+    case COpKind::RECT:
+    case COpKind::ELLIPSE:
+    case COpKind::LINE:
+    case COpKind::BITMAP:
+        return ParseShape(op);
+    case COpKind::VAR:
+        return ParseVar(op);
+    case COpKind::SET:
+        return ParseSet(op);
+    case COpKind::OUTPUT:
+        return ParseOutput(op);
+    case COpKind::WRITE:
+        return ParseWrite(op);
+    case COpKind::REPEAT:
+        if (TakeWord("all")) {
+            op.m_kind = COpKind::REPEAT_ALL;
+            break;
+        }
+        op.m_nObject = ExpectObject();
+        break;
+    case COpKind::HIDE:
+        op.m_nObject = ExpectObject();
+        break;
+    case COpKind::SETTEXT: {
+        op.m_nObject = ExpectObject();
+        op.m_strText = ExpectText();
+        op.m_nNumber = TakeWord("newframe") ? 1 : 0;
+        CObjectModel* model = Model(op.m_nObject);
+        if (model && (model->m_kind == COpKind::BITMAP))
+            Fail(keyword, "a picture has no text");
+        break;
+    }
+    case COpKind::SETCOLOR:
+        op.m_nObject = ExpectObject();
+        op.m_crText = ExpectColor();
+        break;
+    case COpKind::MOVE: {
+        op.m_nObject = ExpectObject();
+        ParseAttributes(op, "from to hops");
+        if (op.m_to.m_strCell.empty() && op.m_to.m_kind == CPosExpr::CELL)
+            FailHere("move needs \"to POSITION\"");
+        if (!op.m_at.m_strCell.empty() || op.m_at.m_kind != CPosExpr::CELL)
+            op.m_kind = COpKind::MOVE_ALONG;
+        break;
+    }
+    case COpKind::DOT:
+        op.m_nNumber = 3;
+        ParseAttributes(op, "from to lag");
+        if ((op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty()) ||
+            (op.m_to.m_kind == CPosExpr::CELL && op.m_to.m_strCell.empty()))
+            FailHere("dot needs \"from POSITION to POSITION\"");
+        break;
+    default:
+        break;
+    }
+    ExpectEnd();
+    if (op.m_nObject == kPoisoned)
+        return;
+    m_pStep->m_ops.push_back(op);
+}
+
+void CLessonParser::ParseLessonHeader(const std::string& word)
+{
+    const std::string text = ExpectText();
+    ExpectEnd();
+    if (word == "chapter") {
+        m_strChapter = text;
+        return;
+    }
+    if (word == "title") {
+        if (!m_pLesson)
+            Fail(m_tokens[0], "title before the first lesson line (lesson \"NAME\")");
+        m_pLesson->m_strTitle = text;
+        return;
+    }
+    if (text.empty())
+        Fail(m_tokens[1], "a lesson needs a name");
+    for (const CLessonDef& other : m_pScript->m_lessons) {
+        if (other.m_strName == text)
+            Fail(m_tokens[1], "a lesson named \"" + text + "\" is already in this file (line " +
+                                  std::to_string(other.m_loc.m_nLine) + ")");
+    }
+    Finish();
+    m_pScript->m_lessons.emplace_back();
+    m_pLesson = &m_pScript->m_lessons.back();
+    m_pLesson->m_loc = {m_nLine, m_tokens[0].m_nColumn};
+    m_pLesson->m_strChapter = m_strChapter;
+    m_pLesson->m_strName = text;
+    m_pLesson->m_strTitle = text;
+    m_pStep = nullptr;
+    m_picture.clear();
+    m_names.clear();
+}
+
+void CLessonParser::ParseStep()
+{
+    CLessonStep step;
+    step.m_bBlank = TakeWord("blank");
+    while (!AtEnd())
+        step.m_lines.push_back(ExpectText());
+    if (step.m_lines.empty())
+        step.m_lines.emplace_back();
+    if (step.m_bBlank || !m_pStep) {
+        m_picture.clear();
+        m_names.clear();
+    }
+    m_pLesson->m_steps.push_back(step);
+    m_pStep = &m_pLesson->m_steps.back();
+}
+
+void CLessonParser::AddObject(COp& op, const std::string& name)
+{
+    op.m_nObject = int(m_picture.size());
+    m_picture.push_back({op.m_kind, std::string(), std::string()});
+    m_names[name] = op.m_nObject;
+    m_pStep->m_ops.push_back(op);
+}
+
+void CLessonParser::ParseShape(COp& op)
+{
+    const std::string name = ExpectName();
+    m_names[name] = kPoisoned;
+    if (op.m_kind == COpKind::TEXT)
+        ParseAttributes(op, "at size color fill framed canvasfont margin text");
+    else if (op.m_kind == COpKind::LINE)
+        ParseAttributes(op, "from to color text");
+    else if (op.m_kind == COpKind::BITMAP)
+        ParseAttributes(op, "at picture rop");
+    else
+        ParseAttributes(op, "at width color text");
+    if (op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty())
+        FailHere(op.m_kind == COpKind::LINE ? "a line needs \"from POSITION\"" : "a position is missing: at CELL");
+    if (op.m_kind == COpKind::LINE && op.m_to.m_kind == CPosExpr::CELL && op.m_to.m_strCell.empty())
+        FailHere("a line needs \"to POSITION\"");
+    if (op.m_kind == COpKind::BITMAP && op.m_nNumber == 0)
+        FailHere("a bitmap needs \"picture NUMBER\" or picture \"FILE.png\"");
+    ExpectEnd();
+    AddObject(op, name);
+}
+
+void CLessonParser::ParseVar(COp& op)
+{
+    const std::string name = ExpectName();
+    m_names[name] = kPoisoned;
+    if (TakeWord("box"))
+        op.m_bShapeBox = true;
+    else if (!TakeWord("ellipse"))
+        FailHere("a variable is shown as a box or an ellipse: var NAME box|ellipse at CELL ... = VALUE");
+    ParseAttributes(op, "at width color label source");
+    if (op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty())
+        FailHere("a position is missing: at CELL");
+    ExpectPunct('=');
+    const std::string value = ExpectValue();
+    ExpectEnd();
+    op.m_strText = op.m_strLabel.empty() ? value : op.m_strLabel + " == " + value;
+    AddObject(op, name);
+    m_picture.back().m_strValue = value;
+    m_picture.back().m_strLabel = op.m_strLabel;
+}
+
+void CLessonParser::ParseSet(COp& op)
+{
+    const CLessonToken* name = nullptr;
+    op.m_nObject = ExpectObject(&name);
+    if (op.m_nObject >= 0 && Model(op.m_nObject)->m_kind != COpKind::VAR)
+        Fail(*name, "\"" + name->m_str + "\" is not a variable");
+    ExpectPunct('=');
+    const std::string value = ExpectValue();
+    ParseAttributes(op, "source");
+    ExpectEnd();
+    if (op.m_nObject == kPoisoned)
+        return;
+    CObjectModel* model = Model(op.m_nObject);
+    model->m_strValue = value;
+    op.m_strText = model->m_strLabel.empty() ? value : model->m_strLabel + " == " + value;
+    m_pStep->m_ops.push_back(op);
+}
+
+void CLessonParser::ParseOutput(COp& op)
+{
+    const std::string name = ExpectName();
+    m_names[name] = kPoisoned;
+    op.m_nWidth = 7;
+    ParseAttributes(op, "at size text");
+    if (op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty())
+        FailHere("a position is missing: at CELL");
+    const std::string title = op.m_strText.empty() ? kDefaultOutputTitle : op.m_strText;
+    op.m_strText = op.m_strText.empty() ? title + "_" : title;
+    ExpectEnd();
+    AddObject(op, name);
+    m_picture.back().m_strLabel = title;
+}
+
+void CLessonParser::ParseWrite(COp& op)
+{
+    const CLessonToken* name = nullptr;
+    op.m_nObject = ExpectObject(&name);
+    if (op.m_nObject >= 0 && Model(op.m_nObject)->m_kind != COpKind::OUTPUT)
+        Fail(*name, "\"" + name->m_str + "\" is not an output box");
+    const std::string value = ExpectValue();
+    ParseAttributes(op, "source");
+    ExpectEnd();
+    if (op.m_nObject == kPoisoned)
+        return;
+    // The box keeps at most five line breaks: the oldest line scrolls away.
+    std::string& buffer = Model(op.m_nObject)->m_strValue;
+    buffer += value;
+    size_t breaks = 0;
+    for (char c : buffer)
+        breaks += c == '\n';
+    if (breaks > 5)
+        buffer.erase(0, buffer.find('\n') + 1);
+    if (value == "\n")
+        op.m_nSource = -1;
+    op.m_strText = Model(op.m_nObject)->m_strLabel + buffer + "_";
+    m_pStep->m_ops.push_back(op);
+}
+
+void CLessonParser::ParseAttributes(COp& op, const char* allowed)
+{
+    while (!AtEnd()) {
+        const CLessonToken& token = Peek();
+        if (token.m_kind == CLessonToken::TEXT && Allowed(allowed, "text")) {
+            if (!op.m_strText.empty())
+                Fail(token, "only one text may be given");
+            op.m_strText = Next().m_str;
+            continue;
+        }
+        if (token.m_kind != CLessonToken::WORD)
+            return;
+        const std::string key = token.m_str;
+        const bool source = key == "from" && Allowed(allowed, "source");
+        if (!source && !Allowed(allowed, key))
+            return;
+        ++m_nPos;
+        if (source) {
+            op.m_nSource = ExpectObject();
+        } else if (key == "at" || key == "from") {
+            op.m_at = ExpectPos();
+        } else if (key == "to") {
+            op.m_to = ExpectPos();
+        } else if (key == "size") {
+            ExpectSize(op);
+        } else if (key == "width") {
+            op.m_nWidth = ExpectInt(0, 100, "width in cells");
+        } else if (key == "color") {
+            op.m_crText = ExpectColor();
+        } else if (key == "fill") {
+            op.m_crFill = ExpectColor();
+            op.m_bFillGiven = true;
+        } else if (key == "framed") {
+            op.m_nFramed = 1;
+        } else if (key == "canvasfont") {
+            op.m_nCanvasFont = 1;
+        } else if (key == "margin") {
+            op.m_nMargin = ExpectInt(0, 50, "margin in pixels");
+        } else if (key == "label") {
+            op.m_strLabel = ExpectText();
+        } else if (key == "hops") {
+            op.m_nNumber = ExpectInt(0, 500, "number of hops");
+        } else if (key == "lag") {
+            op.m_nNumber = ExpectInt(0, 50, "lag in frames");
+        } else if (key == "picture") {
+            op.m_nNumber = int(ExpectPicture(token));
+        } else if (key == "rop") {
+            if (TakeWord("copy"))
+                op.m_dwRop = SRCCOPY;
+            else if (TakeWord("and"))
+                op.m_dwRop = SRCAND;
+            else
+                FailHere("rop is copy or and");
+        }
+    }
+}
+
+void CLessonParser::Finish()
+{
+    if (m_pLesson && m_pLesson->m_steps.empty())
+        m_pScript->m_diagnostics.push_back({m_pLesson->m_loc, "lesson \"" + m_pLesson->m_strName + "\" has no steps", false});
+}
+
+CLessonScript ParseLessonText(const std::string& text, const QString& path, const QString& folder)
+{
+    CLessonScript script;
+    script.m_strPath = path.toStdString();
+    CLessonParser parser(&script, folder);
+    size_t start = 0;
+    int lineNumber = 1;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        parser.ParseLine(text.substr(start, end - start), lineNumber++);
+        start = end + 1;
+    }
+    parser.Finish();
+    if (script.m_lessons.empty() && !script.HasErrors())
+        script.m_diagnostics.push_back({{1, 1}, "the file holds no lesson (a lesson starts with lesson \"NAME\")", false});
+    return script;
+}
+
+CLessonScript ParseLessonFile(const QString& path)
+{
+    QFile file(path);
+    CLessonScript failed;
+    failed.m_strPath = path.toStdString();
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed.m_diagnostics.push_back({{0, 0}, "cannot read the file: " + file.errorString().toStdString(), false});
+        return failed;
+    }
+    if (file.size() > kMaxLessonFileBytes) {
+        failed.m_diagnostics.push_back({{0, 0}, "the file is larger than 4 MB", false});
+        return failed;
+    }
+    const QByteArray bytes = file.readAll();
+    return ParseLessonText(bytes.toStdString(), path, QFileInfo(path).absolutePath());
+}
+
+std::string FormatDiagnostic(const CLessonScript& script, const CDiagnostic& d)
+{
+    return script.m_strPath + ":" + std::to_string(d.m_loc.m_nLine) + ":" + std::to_string(d.m_loc.m_nColumn) +
+           ": " + (d.m_bWarning ? "warning: " : "") + d.m_strMessage;
+}

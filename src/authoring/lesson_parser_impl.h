@@ -1,0 +1,77 @@
+// The lesson parser's state: the token cursor of the current line and a model of the step picture that
+// tells which names stand for which objects, so that every reference is checked as it is read.
+#pragma once
+
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "authoring/lesson_lexer.h"
+#include "authoring/lesson_script.h"
+
+class CLessonParser {
+public:
+    CLessonParser(CLessonScript* script, const QString& folder) : m_pScript(script), m_strFolder(folder) {}
+    void ParseLine(const std::string& line, int lineNumber);
+    void Finish();
+
+private:
+    // What the parser knows of an object on the step picture.
+    struct CObjectModel {
+        COpKind m_kind;
+        std::string m_strValue;   // VAR: the value; OUTPUT: the text written so far
+        std::string m_strLabel;   // VAR: the label; OUTPUT: the title
+    };
+    struct CFail {};  // thrown after an error was recorded: the rest of the line is skipped
+
+    // Statements.
+    void ParseStatement();
+    void ParseLessonHeader(const std::string& keyword);
+    void ParseStep();
+    void ParseShape(COp& op);
+    void ParseVar(COp& op);
+    void ParseSet(COp& op);
+    void ParseWrite(COp& op);
+    void ParseOutput(COp& op);
+    void ParseAttributes(COp& op, const char* allowed);
+    void AddObject(COp& op, const std::string& name);
+
+    // Values.
+    [[noreturn]] void Fail(const CLessonToken& at, const std::string& message);
+    [[noreturn]] void FailHere(const std::string& message);
+    const CLessonToken& Peek() const;
+    bool AtEnd() const { return m_nPos >= m_tokens.size(); }
+    const CLessonToken& Next();
+    bool TakeWord(const char* word);
+    bool TakePunct(char c);
+    void ExpectPunct(char c);
+    std::string ExpectName();
+    std::string ExpectText();
+    int ExpectInt(int low, int high, const char* what);
+    COLORREF ExpectColor();
+    std::string ExpectCell();
+    CPosExpr ExpectPos(int depth = 0);
+    int ExpectObject(const CLessonToken** nameToken = nullptr);
+    void ExpectSize(COp& op);
+    std::string ExpectValue();
+    UINT ExpectPicture(const CLessonToken& at);
+    std::string ValueOf(const CLessonToken& token);
+    void ExpectEnd();
+    CObjectModel* Model(int index) { return index >= 0 ? &m_picture[size_t(index)] : nullptr; }
+
+    CLessonScript* m_pScript;
+    QString m_strFolder;
+    std::vector<CLessonToken> m_tokens;
+    size_t m_nPos = 0;
+    int m_nLine = 0;
+    std::string m_strChapter;
+    CLessonDef* m_pLesson = nullptr;
+    CLessonStep* m_pStep = nullptr;
+    // The step picture: one model per object; names map to picture indexes (-2: an object whose
+    // statement had an error, which is accepted silently afterwards).
+    std::vector<CObjectModel> m_picture;
+    std::map<std::string, int> m_names;
+};
+
+constexpr int kPoisoned = -2;

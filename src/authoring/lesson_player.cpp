@@ -1,0 +1,192 @@
+// The lesson player: each operation of a lesson file becomes the scene builder calls a built-in lesson
+// makes for the same effect (variable boxes and the output box behave as their classes do).
+#include "authoring/lesson_player.h"
+
+#include "canvas/placement.h"
+#include "course/use_case.h"
+#include "storyboard/build_state.h"
+#include "storyboard/scene_builder.h"
+
+namespace {
+
+constexpr COLORREF kGrey = RGB(200, 200, 200);  // a variable box's text while a new value travels to it
+
+CPlacement Evaluate(const CPosExpr& pos)
+{
+    switch (pos.m_kind) {
+    case CPosExpr::CENTER:
+        return GetObjectCenter(pos.m_nObject);
+    case CPosExpr::ORIGIN:
+        return GetObjectOrigin(pos.m_nObject);
+    case CPosExpr::SIDE:
+        return GetObjectSide(pos.m_nObject, Evaluate(*pos.m_arg));
+    case CPosExpr::END:
+        return GetLineEnd(pos.m_nObject);
+    case CPosExpr::RIGHT:
+        return Evaluate(*pos.m_arg).ShiftedRight(pos.m_nCells);
+    case CPosExpr::OFFSET: {
+        CPlacement p = Evaluate(*pos.m_arg);
+        p.m_x += pos.m_nCells;
+        p.m_y += pos.m_nDown;
+        return p;
+    }
+    case CPosExpr::CELL:
+        break;
+    }
+    return CPlacement(CString(pos.m_strCell.c_str()));
+}
+
+CString Text(const std::string& s) { return CString(s.c_str()); }
+
+// A dot from the source's side facing the box to the box's side facing the source.
+void SendDotToBox(int source, int box)
+{
+    const CPlacement from = GetObjectSide(source, GetObjectCenter(box));
+    AnimateDot(from, GetObjectSide(box, from), 3);
+}
+
+void AddVariable(const COp& op)
+{
+    CPlacement place = Evaluate(op.m_at);
+    place.m_nWidth = op.m_nWidth;
+    place.m_crText = op.m_crText;
+    const CString text = op.m_nSource == -1 ? Text(op.m_strText) : CString();
+    const int box = op.m_bShapeBox ? AddRectangle(place, op.m_nWidth, text, op.m_crText)
+                                   : AddCircle(place, op.m_nWidth, text, op.m_crText);
+    if (op.m_nSource != -1) {
+        SendDotToBox(op.m_nSource, box);
+        SetObjectText(box, Text(op.m_strText), 0);
+    }
+}
+
+void Play(const COp& op)
+{
+    switch (op.m_kind) {
+    case COpKind::BACKGROUND: {
+        CPlacement at = Evaluate(op.m_at);
+        at.m_nWidth = op.m_nWidth;
+        at.m_nHeight = op.m_nHeight;
+        SetCaseBackground(at, UINT(op.m_nNumber), op.m_crFill, op.m_dwRop);
+        break;
+    }
+    case COpKind::CELLSIZE:
+        g_nCellSize = op.m_nNumber;
+        break;
+    case COpKind::TEXT:
+    case COpKind::OUTPUT: {
+        CPlacement place = Evaluate(op.m_at);
+        place.m_nWidth = op.m_nWidth;
+        place.m_nHeight = op.m_nHeight;
+        place.m_strText = Text(op.m_strText);
+        if (op.m_kind == COpKind::OUTPUT) {
+            place.m_crText = RGB(255, 255, 255);
+            place.m_crFill = RGB(0, 0, 255);
+            AddText(place, 1, 1, 3);
+            break;
+        }
+        place.m_crText = op.m_crText;
+        if (op.m_bFillGiven)
+            place.m_crFill = op.m_crFill;
+        AddText(place, op.m_nFramed, op.m_nCanvasFont, op.m_nMargin);
+        break;
+    }
+    case COpKind::RECT:
+        AddRectangle(Evaluate(op.m_at), op.m_nWidth, Text(op.m_strText), op.m_crText);
+        break;
+    case COpKind::ELLIPSE:
+        AddCircle(Evaluate(op.m_at), op.m_nWidth, Text(op.m_strText), op.m_crText);
+        break;
+    case COpKind::LINE:
+        AddLine(Evaluate(op.m_at), Evaluate(op.m_to), Text(op.m_strText), op.m_crText);
+        break;
+    case COpKind::BITMAP:
+        AddBitmap(Evaluate(op.m_at), UINT(op.m_nNumber), op.m_dwRop);
+        break;
+    case COpKind::VAR:
+        AddVariable(op);
+        break;
+    case COpKind::SET: {
+        const COLORREF kept = SetObjectColor(op.m_nObject, kGrey);
+        if (op.m_nSource != -1)
+            SendDotToBox(op.m_nSource, op.m_nObject);
+        SetObjectColor(op.m_nObject, kept);
+        SetObjectText(op.m_nObject, Text(op.m_strText), 0);
+        break;
+    }
+    case COpKind::WRITE:
+        if (op.m_nSource != -1) {
+            const CPlacement from = GetObjectSide(op.m_nSource, GetObjectCenter(op.m_nObject));
+            CPlacement to = GetObjectOrigin(op.m_nObject);
+            to.m_x -= g_nCellSize / 2;
+            to.m_y += g_nCellSize / 2;
+            AnimateDot(from, to, 3);
+        }
+        SetObjectText(op.m_nObject, Text(op.m_strText), 0);
+        break;
+    case COpKind::SETTEXT:
+        SetObjectText(op.m_nObject, Text(op.m_strText), op.m_nNumber);
+        break;
+    case COpKind::SETCOLOR:
+        SetObjectColor(op.m_nObject, op.m_crText);
+        break;
+    case COpKind::REPEAT:
+        RepeatObject(op.m_nObject);
+        break;
+    case COpKind::REPEAT_ALL:
+        RepeatAllObjects();
+        break;
+    case COpKind::HIDE:
+        HideObject(op.m_nObject);
+        break;
+    case COpKind::MOVE:
+        MoveObjectTo(op.m_nObject, Evaluate(op.m_to), op.m_nNumber);
+        break;
+    case COpKind::MOVE_ALONG:
+        MoveObjectAlong(op.m_nObject, Evaluate(op.m_at), Evaluate(op.m_to), op.m_nNumber);
+        break;
+    case COpKind::DOT:
+        AnimateDot(Evaluate(op.m_at), Evaluate(op.m_to), op.m_nNumber);
+        break;
+    }
+}
+
+} // namespace
+
+void PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
+{
+    for (size_t i = 0; i < lesson.m_steps.size(); ++i) {
+        const CLessonStep& step = lesson.m_steps[i];
+        if (i > 0) {
+            if (step.m_bBlank)
+                NextStepBlank();
+            else
+                NextStepCopy();
+        }
+        for (const COp& op : step.m_ops) {
+            Play(op);
+            if (observe)
+                observe(op);
+        }
+    }
+    g_nCellSize = 24;
+}
+
+std::vector<std::unique_ptr<CUseCase>> MakeLessonCases(const std::shared_ptr<const CLessonScript>& script)
+{
+    static const char* const kEmptyCase[] = {"BEGIN_CASE", nullptr};
+    std::vector<std::unique_ptr<CUseCase>> cases;
+    for (size_t i = 0; i < script->m_lessons.size(); ++i) {
+        const CLessonDef& lesson = script->m_lessons[i];
+        auto c = std::make_unique<CUseCase>(kEmptyCase, 0);
+        c->m_strName = Text(lesson.m_strName);
+        c->m_strTitle = Text(lesson.m_strTitle);
+        for (const CLessonStep& step : lesson.m_steps) {
+            c->m_steps.emplace_back(Text(step.m_lines.front()));
+            for (size_t k = 1; k < step.m_lines.size(); ++k)
+                c->m_steps.back().m_lines.push_back(Text(step.m_lines[k]));
+        }
+        c->m_builder = [script, i] { PlayLesson(script->m_lessons[i]); };
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}

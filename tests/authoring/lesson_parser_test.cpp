@@ -1,0 +1,94 @@
+// The lesson parser: what it accepts, and the file:line:column of what it refuses.
+#include <gtest/gtest.h>
+
+#include "authoring/lesson_parser.h"
+
+namespace {
+
+CLessonScript Parse(const std::string& text) { return ParseLessonText(text, QStringLiteral("t.lesson"), QStringLiteral(KEMO_LESSONS_DIR)); }
+
+} // namespace
+
+TEST(LessonParser, ReadsEntriesStepsAndOperations)
+{
+    const CLessonScript s = Parse("# a comment\n"
+                                  "chapter \"Basics\"\n"
+                                  "lesson \"One\"   # trailing comment\n"
+                                  "title \"The first\"\n"
+                                  "step \"int main()\" \"{\"\n"
+                                  "code \"  // more\"\n"
+                                  "  var a ellipse at N4 width 3 color #0000ff = 2\n"
+                                  "step blank \"}\"\n"
+                                  "  text t at b2 size 3x1 fill yellow framed canvasfont margin 2 \"a\\nb \\\"c\\\"\"\n");
+    ASSERT_FALSE(s.HasErrors()) << (s.m_diagnostics.empty() ? "" : s.m_diagnostics[0].m_strMessage);
+    ASSERT_EQ(s.m_lessons.size(), 1u);
+    const CLessonDef& l = s.m_lessons[0];
+    EXPECT_EQ(l.m_strChapter, "Basics");
+    EXPECT_EQ(l.m_strTitle, "The first");
+    ASSERT_EQ(l.m_steps.size(), 2u);
+    EXPECT_EQ(l.m_steps[0].m_lines, (std::vector<std::string>{"int main()", "{", "  // more"}));
+    EXPECT_TRUE(l.m_steps[1].m_bBlank);
+    EXPECT_EQ(l.m_steps[0].m_ops[0].m_crText, RGB(0, 0, 255));
+    EXPECT_EQ(l.m_steps[1].m_ops[0].m_strText, "a\nb \"c\"");
+    EXPECT_EQ(l.m_steps[1].m_ops[0].m_nWidth, 3);
+}
+
+TEST(LessonParser, ReportsEveryErrorWithLineAndColumn)
+{
+    const struct {
+        const char* m_pszLine;  // one line after a lesson with one step that holds variable v
+        int m_nColumn;
+        const char* m_pszMessage;
+    } kCases[] = {
+        {"  jump v", 3, "unknown operation \"jump\""},
+        {"  hide w", 8, "unknown object \"w\""},
+        {"  rect r at N0x width 2", 13, "bad cell \"N0x\""},
+        {"  rect r at N4 width 101", 22, "out of range"},
+        {"  set v = w", 11, "unknown variable \"w\""},
+        {"  set v = 1 + \"a\"", 15, "needs whole numbers"},
+        {"  text t at B2 \"x\" color purple", 26, "unknown colour \"purple\""},
+        {"  bitmap b at B2 picture \"missing.png\"", 26, "cannot be read"},
+        {"  bitmap b at B2 picture 3", 18, "no built-in picture 3"},
+        {"  bitmap b at B2 picture \"/etc/passwd\"", 26, "relative path"},
+        {"  bitmap b at B2 picture \"../x.png\"", 26, "must not use \"..\""},
+        {"  line l from center(v) to end(v)", 32, "needs a line"},
+        {"  text t at B2 \"open", 16, "no closing quote"},
+        {"  rect r at B2 @", 16, "unexpected character"},
+        {"  dot from B2", 14, "dot needs"},
+        {"  settext v \"x\" later", 17, "unexpected \"later\""},
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.m_pszLine);
+        const CLessonScript s = Parse(std::string("lesson \"L\"\nstep \"a\"\n  var v box at B2 = 1\n") + k.m_pszLine + "\n");
+        ASSERT_EQ(s.m_diagnostics.size(), 1u) << FormatDiagnostic(s, s.m_diagnostics[0]);
+        const std::string text = FormatDiagnostic(s, s.m_diagnostics[0]);
+        EXPECT_EQ(text.rfind("t.lesson:4:" + std::to_string(k.m_nColumn) + ": ", 0), 0u) << text;
+        EXPECT_NE(text.find(k.m_pszMessage), std::string::npos) << text;
+    }
+}
+
+TEST(LessonParser, NamesLiveOnTheirStepPictureOnly)
+{
+    // A blank step starts an empty picture: the names of the step before are gone.
+    const CLessonScript s = Parse("lesson \"L\"\nstep \"a\"\n  rect r at B2\nstep blank \"b\"\n  hide r\n"
+                                  "lesson \"M\"\nstep \"c\"\n  hide r\nlesson \"L\"\n");
+    ASSERT_EQ(s.m_diagnostics.size(), 3u);
+    EXPECT_EQ(FormatDiagnostic(s, s.m_diagnostics[0]), "t.lesson:5:8: unknown object \"r\"");
+    EXPECT_EQ(FormatDiagnostic(s, s.m_diagnostics[1]), "t.lesson:8:8: unknown object \"r\"");
+    EXPECT_NE(s.m_diagnostics[2].m_strMessage.find("already in this file"), std::string::npos);
+}
+
+TEST(LessonParser, OneMistakeGivesOneMessage)
+{
+    // The object of a refused statement is not reported again where it is used.
+    const CLessonScript s = Parse("lesson \"L\"\nstep \"a\"\n  rect r at B2 width -1\n  hide r\n  set r = 2\n");
+    ASSERT_EQ(s.m_diagnostics.size(), 1u);
+    EXPECT_EQ(s.m_diagnostics[0].m_loc.m_nLine, 3);
+}
+
+TEST(LessonParser, FileWithoutLessonsOrStepsIsAnError)
+{
+    EXPECT_TRUE(Parse("# nothing\n").HasErrors());
+    EXPECT_TRUE(Parse("lesson \"L\"\n").HasErrors());
+    EXPECT_TRUE(Parse("step \"a\"\n").HasErrors());
+}

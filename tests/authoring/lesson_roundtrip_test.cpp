@@ -1,0 +1,90 @@
+// The lesson files that re-express built-in lessons give the same storyboard, object for object, and
+// every example lesson file parses, checks and builds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "authoring/lesson_check.h"
+#include "authoring/lesson_parser.h"
+#include "authoring/lesson_player.h"
+#include "course/course_list.h"
+#include "course/use_case.h"
+#include "storyboard/storyboard_json.h"
+
+namespace {
+
+QJsonObject Storyboard(CUseCase& c)
+{
+    c.BuildScenes();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(UseCaseToJson(c))).object();
+}
+
+std::string Messages(const CLessonScript& script)
+{
+    std::string all;
+    for (const CDiagnostic& d : script.m_diagnostics)
+        all += FormatDiagnostic(script, d) + "\n";
+    return all;
+}
+
+} // namespace
+
+TEST(LessonRoundTrip, FilesGiveTheBuiltInStoryboards)
+{
+    const struct {
+        const char* m_pszFile;
+        const char* m_pszName;
+    } kCases[] = {{"simple-math.lesson", "Simple math"},
+                  {"global-variable.lesson", "Global variable"},
+                  {"stack-frames.lesson", "Stack Frames"}};
+    auto builtIn = ParseCourseCases();
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.m_pszFile);
+        auto script = std::make_shared<CLessonScript>(ParseLessonFile(QStringLiteral(KEMO_LESSONS_DIR "/") + k.m_pszFile));
+        ASSERT_FALSE(script->HasErrors()) << Messages(*script);
+        auto cases = MakeLessonCases(script);
+        ASSERT_EQ(cases.size(), 1u);
+        CUseCase* original = nullptr;
+        for (auto& c : builtIn) {
+            if (c->m_strName == k.m_pszName)
+                original = c.get();
+        }
+        ASSERT_NE(original, nullptr);
+        const QJsonObject expected = Storyboard(*original);
+        const QJsonObject actual = Storyboard(*cases[0]);
+        EXPECT_EQ(actual["name"], expected["name"]);
+        EXPECT_EQ(actual["title"], expected["title"]);
+        EXPECT_EQ(actual["background"], expected["background"]);
+        const QJsonArray steps = actual["steps"].toArray(), wanted = expected["steps"].toArray();
+        ASSERT_EQ(steps.size(), wanted.size());
+        for (int s = 0; s < steps.size(); ++s) {
+            const QJsonArray frames = steps[s]["frames"].toArray(), wantedFrames = wanted[s]["frames"].toArray();
+            EXPECT_EQ(steps[s]["lines"], wanted[s]["lines"]) << "step " << s;
+            ASSERT_EQ(frames.size(), wantedFrames.size()) << "step " << s;
+            for (int f = 0; f < frames.size(); ++f)
+                ASSERT_EQ(frames[f], wantedFrames[f]) << "step " << s << " frame " << f << "\n"
+                                                      << QJsonDocument(frames[f].toArray()).toJson().toStdString()
+                                                      << "\nwanted\n"
+                                                      << QJsonDocument(wantedFrames[f].toArray()).toJson().toStdString();
+        }
+    }
+}
+
+TEST(LessonRoundTrip, EveryExampleFileChecksAndBuilds)
+{
+    const QStringList files = QDir(QStringLiteral(KEMO_LESSONS_DIR)).entryList({QStringLiteral("*.lesson")});
+    ASSERT_GE(files.size(), 4);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        auto script = std::make_shared<CLessonScript>(ParseLessonFile(QStringLiteral(KEMO_LESSONS_DIR "/") + file));
+        AddLessonWarnings(*script);
+        ASSERT_FALSE(script->HasErrors()) << Messages(*script);
+        for (auto& c : MakeLessonCases(script)) {
+            c->BuildScenes();
+            EXPECT_TRUE(c->IsBuilt());
+        }
+    }
+}
