@@ -1,7 +1,13 @@
 // The lesson parser: what it accepts, and the file:line:column of what it refuses.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "authoring/lesson_parser.h"
+#include "platform/gdi.h"
 
 namespace {
 
@@ -91,4 +97,54 @@ TEST(LessonParser, FileWithoutLessonsOrStepsIsAnError)
     EXPECT_TRUE(Parse("# nothing\n").HasErrors());
     EXPECT_TRUE(Parse("lesson \"L\"\n").HasErrors());
     EXPECT_TRUE(Parse("step \"a\"\n").HasErrors());
+}
+
+TEST(LessonParser, PicturesStayInsideTheFilesFolder)
+{
+    QTemporaryDir outside;
+    QTemporaryDir root;
+    ASSERT_TRUE(outside.isValid() && root.isValid());
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("pics")));
+    ASSERT_TRUE(picture.save(root.filePath(QStringLiteral("pics/dot.png"))));
+    ASSERT_TRUE(picture.save(outside.filePath(QStringLiteral("secret.png"))));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("secret.png")), root.filePath(QStringLiteral("link.png"))));
+    ASSERT_TRUE(QFile::link(outside.path(), root.filePath(QStringLiteral("away"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("pics/dot.png")), root.filePath(QStringLiteral("inside.png"))));
+    QFile text(root.filePath(QStringLiteral("notes.png")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+    text.close();
+
+    const struct {
+        const char* m_pszPath;
+        const char* m_pszMessage;  // null: accepted
+    } kCases[] = {
+        {"pics/dot.png", nullptr},
+        {"inside.png", nullptr},
+        {"link.png", "symbolic link"},
+        {"away/secret.png", "symbolic link"},
+        {"pics/../pics/dot.png", "\"..\""},
+        {"/etc/hostname", "relative path"},
+        {"notes.png", "cannot be read"},
+        {"pics", "cannot be read"},
+        {"", "needs a file name"},
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.m_pszPath);
+        const std::string file = std::string("lesson \"L\"\nstep \"a\"\n  bitmap b at B2 picture \"") + k.m_pszPath + "\"\n";
+        const CLessonScript s = ParseLessonText(file, QStringLiteral("t.lesson"), root.path());
+        if (!k.m_pszMessage) {
+            ASSERT_FALSE(s.HasErrors()) << s.m_diagnostics[0].m_strMessage;
+            const UINT id = UINT(s.m_lessons[0].m_steps[0].m_ops[0].m_nNumber);
+            CBitmap bitmap;
+            ASSERT_TRUE(bitmap.LoadBitmap(id));
+            EXPECT_EQ(bitmap.GetImage()->size(), QSize(4, 3));
+            continue;
+        }
+        ASSERT_EQ(s.m_diagnostics.size(), 1u);
+        EXPECT_EQ(FormatDiagnostic(s, s.m_diagnostics[0]).rfind("t.lesson:3:26: ", 0), 0u);
+        EXPECT_NE(s.m_diagnostics[0].m_strMessage.find(k.m_pszMessage), std::string::npos)
+            << s.m_diagnostics[0].m_strMessage;
+    }
 }
