@@ -50,4 +50,13 @@ public:
          "DIR"});
     const QCommandLineOption m_size =
         Add({"size", "Canvas size for --export, WIDTHxHEIGHT (default 800x466).", "WxH", "800x466"});
+    const QCommandLineOption m_check = AddTool(
+        {"check",
+         "Check the lesson file FILE: every error and warning as file:line:column: message; exit 1 on errors.",
+         "FILE"});
+    const QCommandLineOption m_lessons = Add(
+        {"lessons",
+         "Add the lessons of the lesson file FILE after the built-in ones for --list, --dump-storyboard and "
+         "--export (may be repeated).",
+         "FILE"});
 };

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/kemo_app.h"
+#include "authoring/lesson_course.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
@@ -13,9 +14,12 @@
 
 namespace {
 
-int ListCourse()
+int ListCourse(const CLessonScripts& files)
 {
-    for (const CCourseEntry& e : ReadCourse()) {
+    std::vector<CCourseEntry> entries = ReadCourse();
+    for (const CCourseEntry& e : LessonFileEntries(files, int(entries.size())))
+        entries.push_back(e);
+    for (const CCourseEntry& e : entries) {
         std::printf("%s\t%s\t%s\t%d\n", e.m_strChapter.GetString(), e.m_strName.GetString(),
                     e.m_strTitle.GetString(), e.m_nSteps);
     }
@@ -23,15 +27,16 @@ int ListCourse()
 }
 
 // Prints the built storyboard of the named lesson, or of all lessons as an array.
-int DumpStoryboard(const QStringList& names)
+int DumpStoryboard(const QStringList& names, const CLessonScripts& files)
 {
-    auto cases = ParseCourseCases();
+    auto cases = CourseCasesWith(files);
     if (!names.isEmpty()) {
         const CString wanted = CString::FromQString(names.first());
-        for (auto& c : cases) {
-            if (c->m_strName == wanted) {
-                c->BuildScenes();
-                std::printf("%s\n", UseCaseToJson(*c).c_str());
+        // A lesson file's lesson goes before a built-in lesson of the same name.
+        for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+            if ((*it)->m_strName == wanted) {
+                (*it)->BuildScenes();
+                std::printf("%s\n", UseCaseToJson(**it).c_str());
                 return 0;
             }
         }
@@ -50,13 +55,15 @@ int DumpStoryboard(const QStringList& names)
 }
 
 // Renders the named lesson (all lessons when no name is given) into PNG files under dir.
-int ExportLessons(const QString& dir, const QStringList& names, QSize size)
+int ExportLessons(const QString& dir, const QStringList& names, QSize size, const CLessonScripts& files)
 {
-    auto cases = ParseCourseCases();
+    auto cases = CourseCasesWith(files);
     const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
     bool found = false;
-    for (auto& c : cases) {
-        if (!wanted.IsEmpty() && !(c->m_strName == wanted))
+    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+        auto& c = *it;
+        // One lesson by name: the last of that name, so that a lesson file's goes first.
+        if (!wanted.IsEmpty() && (found || !(c->m_strName == wanted)))
             continue;
         found = true;
         c->BuildScenes();
@@ -107,6 +114,18 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
 
+    if (commandLine.IsSet(commandLine.m_check)) {
+        std::string report;
+        const int exitCode = CheckLessonFile(commandLine.Value(commandLine.m_check), &report);
+        std::fputs(report.c_str(), exitCode == 0 ? stdout : stderr);
+        return exitCode;
+    }
+    CLessonScripts files;
+    std::string errors;
+    if (!LoadLessonFiles(commandLine.Values(commandLine.m_lessons), &files, &errors)) {
+        std::fputs(errors.c_str(), stderr);
+        return 1;
+    }
     if (commandLine.IsSet(commandLine.m_export)) {
         const QStringList wh = commandLine.Value(commandLine.m_size).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;
@@ -115,9 +134,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
             return 2;
         }
-        return ExportLessons(commandLine.Value(commandLine.m_export), commandLine.Positional(), QSize(w, h));
+        return ExportLessons(commandLine.Value(commandLine.m_export), commandLine.Positional(), QSize(w, h), files);
     }
     if (commandLine.IsSet(commandLine.m_dump))
-        return DumpStoryboard(commandLine.Positional());
-    return ListCourse();
+        return DumpStoryboard(commandLine.Positional(), files);
+    return ListCourse(files);
 }

@@ -1,0 +1,72 @@
+// Lesson files for the command-line tools.
+#include "authoring/lesson_course.h"
+
+#include "authoring/lesson_check.h"
+#include "authoring/lesson_parser.h"
+#include "authoring/lesson_player.h"
+#include "course/use_case.h"
+
+namespace {
+
+std::string AllMessages(const CLessonScript& script)
+{
+    std::string text;
+    for (const CDiagnostic& d : script.m_diagnostics)
+        text += FormatDiagnostic(script, d) + "\n";
+    return text;
+}
+
+} // namespace
+
+bool LoadLessonFiles(const QStringList& paths, CLessonScripts* scripts, std::string* messages)
+{
+    bool ok = true;
+    for (const QString& path : paths) {
+        auto script = std::make_shared<CLessonScript>(ParseLessonFile(path));
+        if (script->HasErrors()) {
+            ok = false;
+            *messages += AllMessages(*script);
+        }
+        scripts->push_back(script);
+    }
+    return ok;
+}
+
+std::vector<CCourseEntry> LessonFileEntries(const CLessonScripts& scripts, int firstLesson)
+{
+    std::vector<CCourseEntry> entries;
+    for (const auto& script : scripts) {
+        for (const CLessonDef& l : script->m_lessons) {
+            entries.push_back({CString(l.m_strChapter.c_str()), CString(l.m_strName.c_str()),
+                               CString(l.m_strTitle.c_str()), firstLesson++, int(l.m_steps.size())});
+        }
+    }
+    return entries;
+}
+
+std::vector<std::unique_ptr<CUseCase>> CourseCasesWith(const CLessonScripts& scripts)
+{
+    auto cases = ParseCourseCases();
+    for (const auto& script : scripts) {
+        for (auto& c : MakeLessonCases(script))
+            cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+int CheckLessonFile(const QString& path, std::string* report)
+{
+    CLessonScript script = ParseLessonFile(path);
+    AddLessonWarnings(script);
+    *report = AllMessages(script);
+    if (script.HasErrors())
+        return 1;
+    size_t steps = 0, warnings = script.m_diagnostics.size();
+    for (const CLessonDef& l : script.m_lessons)
+        steps += l.m_steps.size();
+    *report += script.m_strPath + ": " + std::to_string(script.m_lessons.size()) +
+               (script.m_lessons.size() == 1 ? " lesson, " : " lessons, ") + std::to_string(steps) +
+               (steps == 1 ? " step" : " steps") + ", no errors, " + std::to_string(warnings) +
+               (warnings == 1 ? " warning\n" : " warnings\n");
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Lesson files joined to the built-in course: loading several files for the command-line tools, their
+// course entries, and the check an author runs on a file.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring/lesson_script.h"
+#include "course/course_list.h"
+
+typedef std::vector<std::shared_ptr<const CLessonScript>> CLessonScripts;
+
+// Parses every file in order. Returns false when any has errors; messages then holds every error of
+// every file, one "file:line:column: message" a line.
+bool LoadLessonFiles(const QStringList& paths, CLessonScripts* scripts, std::string* messages);
+
+// The course entries of the files' lessons, numbered after the built-in ones.
+std::vector<CCourseEntry> LessonFileEntries(const CLessonScripts& scripts, int firstLesson);
+
+// The built-in cases followed by the cases of the files' lessons, in order.
+std::vector<std::unique_ptr<CUseCase>> CourseCasesWith(const CLessonScripts& scripts);
+
+// kemo --check: every error and warning as "file:line:column: message" a line, then, without errors,
+// a one-line summary. Returns the exit code: 0 without errors, 1 with.
+int CheckLessonFile(const QString& path, std::string* report);
