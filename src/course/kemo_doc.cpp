@@ -67,6 +67,8 @@ BOOL CKemoDoc::OnNewDocument()
         return FALSE;
     m_mapUseCases.clear();
     m_strCurrentCase.Empty();
+    m_lessons.Clear();
+    m_fileLessonNames.clear();
     g_nLessonCounter = 0;
     return TRUE;
 }

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <vector>
+
+#include "authoring/lesson_document.h"
 
 #include "course/use_case.h"
 #include "platform/ui/document.h"
@@ -14,7 +18,11 @@ enum : LPARAM {
     HINT_STEP_CHANGED = 1967,   // the current lesson's current step changed
     HINT_STEP_FORWARD = 1968,   // request: one step forward
     HINT_STEP_BACK = 1969,      // request: one step back
+    HINT_LESSONS_CHANGED = 1970,  // the lessons of the document's lesson file changed: the tree is rebuilt
+    HINT_GO_TO_STEP = 1971,       // request: make step m_nRequestedStep of the current lesson current
 };
+
+class CLessonFileWatcher;
 
 class CKemoDoc : public CDocument {
 public:
@@ -36,4 +44,23 @@ public:
 
     std::map<CString, CUseCase> m_mapUseCases;
     CString m_strCurrentCase;
+
+    // Lesson files (kemo_doc_lessons.cpp). Opening reads a lesson file, or a document that holds one
+    // (an empty document holds none); saving writes it back unchanged.
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    // Unregisters the lessons registered from the lesson file.
+    void ForgetFileLessons();
+    // Registers the lesson file's lessons (after the built-in ones) and returns their entries.
+    std::vector<CCourseEntry> RegisterFileLessons();
+    // Reads the lesson file again and shows it on the same lesson and step; errors go to the status bar
+    // and the last good version stays.
+    void ReloadLessons();
+
+    CLessonDocument m_lessons;
+    int m_nRequestedStep = -1;
+
+private:
+    std::vector<CString> m_fileLessonNames;
+    std::shared_ptr<CLessonFileWatcher> m_pWatcher;
 };

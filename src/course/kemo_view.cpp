@@ -5,6 +5,8 @@
 #include "course/course_script.h"
 #include "course/kemo_doc.h"
 
+#include <QTreeWidget>
+
 namespace {
 constexpr UINT kTreePictures = 130;
 constexpr int kChapterPicture = 0;
@@ -35,6 +37,8 @@ void CKemoView::OnInitialUpdate()
         tree.InsertItem("Intro to C++ Programming", kChapterPicture, kChapterPicture, TVI_ROOT, TVI_LAST);
 
     CKemoDoc* doc = GetDocument();
+    if (doc)
+        doc->ForgetFileLessons();
     CString chapterLabel;
     HTREEITEM chapter = nullptr;
     ScanCourse(
@@ -57,6 +61,7 @@ void CKemoView::OnInitialUpdate()
         });
     if (chapter)
         tree.Expand(chapter, TVE_EXPAND);
+    AddFileLessons(root);
     tree.Expand(root, TVE_EXPAND);
     m_bInitializing = FALSE;
     if (doc)
@@ -73,4 +78,47 @@ void CKemoView::OnSelChanged(HTREEITEM, HTREEITEM hNew)
     const CString text = hNew ? GetTreeCtrl().GetItemText(hNew) : CString();
     const int hint = doc->SelectCase(text);
     doc->UpdateAllViews(this, hint, nullptr);
+}
+
+void CKemoView::AddFileLessons(HTREEITEM root)
+{
+    CKemoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    CTreeCtrl& tree = GetTreeCtrl();
+    HTREEITEM chapter = nullptr;
+    CString chapterLabel;
+    for (const CCourseEntry& e : doc->RegisterFileLessons()) {
+        if (!chapter || !(e.m_strChapter == chapterLabel)) {
+            if (chapter)
+                tree.Expand(chapter, TVE_EXPAND);
+            chapterLabel = e.m_strChapter;
+            chapter = e.m_strChapter.IsEmpty()
+                          ? root
+                          : tree.InsertItem(e.m_strChapter.GetString(), kChapterPicture, kChapterPicture, root, TVI_LAST);
+        }
+        tree.InsertItem(e.m_strName.GetString(), kCasePicture, kSelectedCasePicture, chapter, TVI_LAST);
+    }
+    if (chapter && chapter != root)
+        tree.Expand(chapter, TVE_EXPAND);
+}
+
+void CKemoView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (lHint != HINT_LESSONS_CHANGED) {
+        CTreeView::OnUpdate(pSender, lHint, pHint);
+        return;
+    }
+    CKemoDoc* doc = GetDocument();
+    const CString current = doc ? doc->m_strCurrentCase : CString();
+    OnInitialUpdate();
+    // The lesson's item is selected again without selecting the lesson: the document does that.
+    m_bInitializing = TRUE;
+    CTreeCtrl& tree = GetTreeCtrl();
+    const QList<QTreeWidgetItem*> items =
+        current.IsEmpty() ? QList<QTreeWidgetItem*>()
+                          : tree.GetTreeWidget()->findItems(current.ToQString(), Qt::MatchExactly | Qt::MatchRecursive);
+    if (!items.isEmpty())
+        tree.SelectItem(CTreeCtrl::ToHandle(items.back()));
+    m_bInitializing = FALSE;
 }

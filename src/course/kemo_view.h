@@ -16,6 +16,10 @@ public:
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnSelChanged(HTREEITEM hOld, HTREEITEM hNew) override;
+    // Rebuilds the tree when the lesson file's lessons changed, keeping the current lesson selected.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // The lesson file's chapters and lessons, after the built-in ones.
+    void AddFileLessons(HTREEITEM root);
 
     BOOL m_bImageListCreated = FALSE;
     CImageList m_imageList;

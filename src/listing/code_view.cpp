@@ -46,6 +46,14 @@ void CCodeView::OnUpdate(CView*, LPARAM lHint, CObject*)
     case HINT_STEP_BACK:
         StepBack();
         break;
+    case HINT_GO_TO_STEP: {
+        CKemoDoc* pDoc = GetDocument();
+        if (pDoc && pDoc->m_nRequestedStep >= 0 && pDoc->m_nRequestedStep < m_list.GetCount()) {
+            m_list.SetCurSel(pDoc->m_nRequestedStep);
+            OnListSelChange();
+        }
+        break;
+    }
     default:
         m_list.ResetList();
         break;

@@ -370,3 +370,105 @@ TEST(DesktopRegistration, WritesTheDocumentTypeForTheUserAndKeepsItCurrent)
     qputenv("XDG_DATA_HOME", savedData);
     qputenv("KEMO_NO_DESKTOP_REGISTRATION", "1");
 }
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+const QString kPointers = QStringLiteral(KEMO_LESSONS_DIR "/pointers.lesson");
+
+} // namespace
+
+TEST_F(KemoApp, LessonFilesOpenAfterTheBuiltInLessonsAndSaveUnchanged)
+{
+    QTemporaryDir dir;
+    const QString lessonFile = dir.filePath("pointers.lesson");
+    ASSERT_TRUE(QFile::copy(kPointers, lessonFile));
+    ASSERT_NE(m_app.OpenDocumentFile(lessonFile.toLocal8Bit().constData()), nullptr);
+    // The file's chapter follows the built-in chapters.
+    QTreeWidgetItem* root = Tree()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->child(root->childCount() - 1)->text(0), "Pointers");
+    SelectInTree("Pointers");
+    ASSERT_TRUE(m_pDoc->HasCurrentCase());
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), 7);
+    ClickCanvas();
+    WaitForReveal();
+    EXPECT_FALSE(m_pDoc->GetCurrentCase().m_steps[0].m_frames.empty());
+
+    // Saved as a document, it holds the lessons byte for byte, and opens again with them.
+    const QString saved = dir.filePath("course.pxq");
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(saved.toLocal8Bit().constData()));
+    EXPECT_EQ(ReadAll(saved), ReadAll(kPointers));
+    const QString empty = dir.filePath("empty.pxq");
+    WriteAll(empty, QByteArray());
+    ASSERT_NE(m_app.OpenDocumentFile(empty.toLocal8Bit().constData()), nullptr);
+    EXPECT_EQ(Item("Pointers"), nullptr);
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(empty.toLocal8Bit().constData()));
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    ASSERT_NE(m_app.OpenDocumentFile(saved.toLocal8Bit().constData()), nullptr);
+    EXPECT_NE(Item("Pointers"), nullptr);
+
+    // A file with errors opens nothing, says why, and what is open stays.
+    const QString broken = dir.filePath("broken.lesson");
+    WriteAll(broken, "lesson \"Broken\"\nstep \"a\"\n  fly away\n");
+    const int boxes = m_modalTitles.size();
+    EXPECT_EQ(m_app.OpenDocumentFile(broken.toLocal8Bit().constData()), nullptr);
+    EXPECT_EQ(m_modalTitles.size(), boxes + 1);
+    EXPECT_NE(Item("Pointers"), nullptr);
+    EXPECT_EQ(Item("Broken"), nullptr);
+}
+
+TEST_F(KemoApp, AChangedLessonFileReloadsOnTheSameLessonAndStep)
+{
+    QTemporaryDir dir;
+    const QString lessonFile = dir.filePath("pointers.lesson");
+    const QByteArray original = ReadAll(kPointers);
+    WriteAll(lessonFile, original);
+    ASSERT_NE(m_app.OpenDocumentFile(lessonFile.toLocal8Bit().constData()), nullptr);
+    SelectInTree("Pointers");
+    for (int i = 0; i < 4; ++i) {
+        ClickCanvas();
+        WaitForReveal();
+    }
+    ASSERT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 3);
+    auto noteText = [this] {
+        const CFrame& picture = m_pDoc->GetCurrentCase().m_steps[3].m_frames[0];
+        QString texts;
+        for (int i = 0; i < picture.GetSize(); ++i)
+            texts += picture[i]->m_strText.ToQString() + "|";
+        return texts;
+    };
+    ASSERT_TRUE(noteText().contains("writing *p writes n"));
+
+    QByteArray changed = original;
+    changed.replace("writing *p writes n.", "a write through p changes n.");
+    WriteAll(lessonFile, changed);
+    ASSERT_TRUE(WaitUntil([&] { return m_pDoc->HasCurrentCase() && noteText().contains("changes n"); }, 3000));
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Pointers");
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 3);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCurSel(), 3);
+
+    // Errors keep the last good version and show in the status bar.
+    WriteAll(lessonFile, changed + "  fly away\n");
+    ASSERT_TRUE(WaitUntil([&] { return m_pFrame->m_wndStatusBar.GetPaneText(0).ToQString().contains("fly"); }, 3000));
+    EXPECT_TRUE(noteText().contains("changes n"));
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 3);
+
+    // Fewer steps: the last one is shown.
+    WriteAll(lessonFile, "chapter \"Pointers\"\nlesson \"Pointers\"\nstep \"a\"\n  text t at B2 size 4x1 \"one\"\n"
+                         "step \"b\"\n");
+    ASSERT_TRUE(WaitUntil([&] { return m_pDoc->HasCurrentCase() && m_pDoc->GetCurrentCase().m_steps.size() == 2; }, 3000));
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 1);
+}

@@ -1,0 +1,104 @@
+// The document's lesson file: opening, saving, registering its lessons and reloading it when it changes.
+#include <QWidget>
+#include <algorithm>
+
+#include "authoring/lesson_file_watcher.h"
+#include "course/kemo_doc.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/win_app.h"
+
+namespace {
+
+CString ToCString(const std::string& s) { return CString(s.c_str()); }
+
+// The message pane of the main window's status bar, if there is one.
+void ShowStatus(const CString& text)
+{
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !main->GetWidget())
+        return;
+    for (QWidget* child : main->GetWidget()->findChildren<QWidget*>()) {
+        if (auto* bar = dynamic_cast<CStatusBar*>(CWnd::FromHandle(child))) {
+            bar->SetPaneText(0, text);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    // A file with errors opens nothing: the document open now stays as it is.
+    CLessonDocument lessons;
+    std::string errors;
+    if (!lessons.Load(CString(lpszPathName).ToQString(), &errors)) {
+        AfxMessageBox("The lessons cannot be opened:\n" + ToCString(errors), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!CDocument::OnOpenDocument(lpszPathName))
+        return FALSE;
+    m_lessons = lessons;
+    if (!m_pWatcher)
+        m_pWatcher = std::make_shared<CLessonFileWatcher>([this] { ReloadLessons(); });
+    m_pWatcher->Watch(m_lessons.HasLessons() ? m_lessons.Path() : QString());
+    return TRUE;
+}
+
+BOOL CKemoDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    // The built-in course alone saves as an empty file.
+    if (!m_lessons.HasLessons())
+        return CDocument::OnSaveDocument(lpszPathName);
+    QString error;
+    if (!m_lessons.Save(CString(lpszPathName).ToQString(), &error)) {
+        AfxMessageBox("The document cannot be saved:\n" + CString::FromQString(error), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CKemoDoc::ForgetFileLessons()
+{
+    for (const CString& name : m_fileLessonNames)
+        m_mapUseCases.erase(name);
+    m_fileLessonNames.clear();
+}
+
+std::vector<CCourseEntry> CKemoDoc::RegisterFileLessons()
+{
+    ForgetFileLessons();
+    for (auto& c : m_lessons.MakeCases()) {
+        m_fileLessonNames.push_back(c->m_strName);
+        // A file's lesson named like a built-in one takes its place.
+        m_mapUseCases.erase(c->m_strName);
+        m_mapUseCases.emplace(c->m_strName, *c);
+    }
+    return m_lessons.Entries();
+}
+
+void CKemoDoc::ReloadLessons()
+{
+    // Editors write other files beside the lesson file (swap files, backups): only its own change counts.
+    if (m_lessons.IsUnchangedOnDisk())
+        return;
+    std::string errors;
+    if (!m_lessons.Reload(&errors)) {
+        const std::string first = errors.substr(0, errors.find('\n'));
+        ShowStatus("Lesson file not reloaded: " + ToCString(first));
+        return;
+    }
+    const CString name = m_strCurrentCase;
+    const int step = HasCurrentCase() ? GetCurrentCase().m_nCurrentStep : -1;
+    // The tree view registers the lessons again while it rebuilds.
+    UpdateAllViews(nullptr, HINT_LESSONS_CHANGED, nullptr);
+    const int hint = SelectCase(name);
+    UpdateAllViews(nullptr, hint, nullptr);
+    if (hint == HINT_CASE_SELECTED && step >= 0) {
+        m_nRequestedStep = std::min(step, int(GetCurrentCase().m_steps.size()) - 1);
+        UpdateAllViews(nullptr, HINT_GO_TO_STEP, nullptr);
+    }
+    ShowStatus("Reloaded " + CString::FromQString(m_lessons.Path()));
+}
