@@ -1,6 +1,6 @@
 # Shared by run.sh and test.sh: package installation and the CMake build.
 KEMO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-               fonts-liberation2 xvfb xauth xdotool imagemagick)
+               fonts-liberation2 xvfb xauth xdotool imagemagick python3)
 
 kemo_install_packages() {
   local missing=()

@@ -97,7 +97,9 @@ void CKemoView::AddFileLessons(HTREEITEM root)
                           ? root
                           : tree.InsertItem(e.m_strChapter.GetString(), kChapterPicture, kChapterPicture, root, TVI_LAST);
         }
-        tree.InsertItem(e.m_strName.GetString(), kCasePicture, kSelectedCasePicture, chapter, TVI_LAST);
+        // As in the built-in course, a lesson named like its chapter is shown by the chapter's item.
+        if (chapter == root || !(e.m_strName == chapterLabel))
+            tree.InsertItem(e.m_strName.GetString(), kCasePicture, kSelectedCasePicture, chapter, TVI_LAST);
     }
     if (chapter && chapter != root)
         tree.Expand(chapter, TVE_EXPAND);

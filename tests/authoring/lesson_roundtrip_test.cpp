@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,4 +88,22 @@ TEST(LessonRoundTrip, EveryExampleFileChecksAndBuilds)
             EXPECT_TRUE(c->IsBuilt());
         }
     }
+}
+
+TEST(LessonRoundTrip, TheFormatDocumentsExampleChecksAndBuilds)
+{
+    QFile doc(QStringLiteral(KEMO_DOCS_DIR "/lesson-format.md"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(doc.readAll());
+    const int start = text.indexOf(QStringLiteral("```\n"));
+    const int end = text.indexOf(QStringLiteral("```"), start + 4);
+    ASSERT_GT(end, start);
+    auto script = std::make_shared<CLessonScript>(ParseLessonText(text.mid(start + 4, end - start - 4).toStdString(),
+                                                                  QStringLiteral("example"), QStringLiteral(KEMO_LESSONS_DIR)));
+    AddLessonWarnings(*script);
+    ASSERT_TRUE(script->m_diagnostics.empty()) << Messages(*script);
+    auto cases = MakeLessonCases(script);
+    ASSERT_EQ(cases.size(), 1u);
+    const QJsonObject built = Storyboard(*cases[0]);
+    EXPECT_EQ(built["steps"].toArray().size(), 5);
 }
