@@ -77,7 +77,7 @@ void AddLessonWarnings(CLessonScript& script)
             warnings.push_back({op.m_loc, message, true});
         };
         scratch->BuildScenesWith([&] {
-            PlayLesson(lesson, [&](const COp& op) {
+            const COp* stopped = PlayLesson(lesson, [&](const COp& op) {
                 if (!AddsObject(op.m_kind) && !ChangesText(op.m_kind))
                     return;
                 CDrawObject* object = CurrentBuildStep().m_frames.front().GetAt(op.m_nObject);
@@ -88,6 +88,11 @@ void AddLessonWarnings(CLessonScript& script)
                     warn(op, "the object lies outside the " + std::to_string(kCheckCanvasWidth) + "x" +
                                  std::to_string(kCheckCanvasHeight) + " canvas");
             });
+            if (stopped)
+                warnings.push_back({stopped->m_loc,
+                                    "the lesson has more than " + std::to_string(kMaxLessonFrames) +
+                                        " frames: it stops here",
+                                    false});
         });
     }
     g_pBuildCase = previous;

@@ -152,8 +152,9 @@ void Play(const COp& op)
 
 } // namespace
 
-void PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
+const COp* PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
 {
+    int framesBefore = 0;  // in the steps before the current one
     for (size_t i = 0; i < lesson.m_steps.size(); ++i) {
         const CLessonStep& step = lesson.m_steps[i];
         if (i > 0) {
@@ -163,12 +164,18 @@ void PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
                 NextStepCopy();
         }
         for (const COp& op : step.m_ops) {
+            if (framesBefore + CurrentBuildStep().GetFrameCount() > kMaxLessonFrames) {
+                g_nCellSize = 24;
+                return &op;
+            }
             Play(op);
             if (observe)
                 observe(op);
         }
+        framesBefore += CurrentBuildStep().GetFrameCount();
     }
     g_nCellSize = 24;
+    return nullptr;
 }
 
 std::vector<std::unique_ptr<CUseCase>> MakeLessonCases(const std::shared_ptr<const CLessonScript>& script)

@@ -107,3 +107,24 @@ TEST(LessonRoundTrip, TheFormatDocumentsExampleChecksAndBuilds)
     const QJsonObject built = Storyboard(*cases[0]);
     EXPECT_EQ(built["steps"].toArray().size(), 5);
 }
+
+TEST(LessonRoundTrip, AStoryboardTooLongToPlayStopsWithAnError)
+{
+    std::string text = "lesson \"Long\"\nstep \"a\"\n  cellsize 4\n";
+    for (int i = 0; i < 60; ++i)
+        text += "  dot from A0 to ZZ999\n";
+    text += "step \"b\"\n  rect r at B2\n";
+    auto script = std::make_shared<CLessonScript>(ParseLessonText(text, QStringLiteral("long"), QStringLiteral(".")));
+    ASSERT_FALSE(script->HasErrors());
+    AddLessonWarnings(*script);
+    ASSERT_TRUE(script->HasErrors());
+    EXPECT_NE(Messages(*script).find("frames: it stops here"), std::string::npos);
+    // Built anyway (as the window would), it holds what was played before the stop.
+    auto cases = MakeLessonCases(script);
+    cases[0]->BuildScenes();
+    int frames = 0;
+    for (const CStep& step : cases[0]->m_steps)
+        frames += step.GetFrameCount();
+    EXPECT_LE(frames, kMaxLessonFrames + 2000);
+    EXPECT_EQ(cases[0]->m_steps[1].GetFrameCount(), 0);
+}
