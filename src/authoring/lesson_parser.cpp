@@ -377,7 +377,8 @@ CLessonScript ParseLessonText(const std::string& text, const QString& path, cons
     CLessonScript script;
     script.m_strPath = path.toStdString();
     CLessonParser parser(&script, folder);
-    size_t start = 0;
+    // Editors that mark UTF-8 files begin them with a byte order mark.
+    size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     int lineNumber = 1;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);

@@ -17,7 +17,7 @@ CLessonScript Parse(const std::string& text) { return ParseLessonText(text, QStr
 
 TEST(LessonParser, ReadsEntriesStepsAndOperations)
 {
-    const CLessonScript s = Parse("# a comment\n"
+    const CLessonScript s = Parse("\xEF\xBB\xBF# a comment, after a byte order mark\n"
                                   "chapter \"Basics\"\n"
                                   "lesson \"One\"   # trailing comment\n"
                                   "title \"The first\"\n"
