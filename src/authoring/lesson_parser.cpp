@@ -27,8 +27,15 @@ const char kDefaultOutputTitle[] = "> Program Output:\n";
 
 bool Allowed(const char* allowed, const std::string& key)
 {
-    const std::string padded = " " + std::string(allowed) + " ";
-    return padded.find(" " + key + " ") != std::string::npos;
+    // allowed: keys separated by single spaces.
+    for (const char* p = allowed; *p;) {
+        const char* end = std::strchr(p, ' ');
+        const size_t length = end ? size_t(end - p) : std::strlen(p);
+        if (length == key.size() && key.compare(0, length, p, length) == 0)
+            return true;
+        p += length + (end ? 1 : 0);
+    }
+    return false;
 }
 
 } // namespace
