@@ -141,6 +141,7 @@ TEST(LessonFuzz, MutantsNeitherCrashNorHang)
     }
     QFile::remove(last);
     // The mutations must leave some files valid, or the player would never be exercised.
-    if (only < 0)
+    if (only < 0) {
         EXPECT_GT(parsed, int(count / 50));
+    }
 }
