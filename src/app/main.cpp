@@ -9,8 +9,7 @@
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
 #include "storyboard/storyboard_json.h"
-#include "canvas/lesson_export.h"
-#include <QRegularExpression>
+#include "export/export_command.h"
 
 namespace {
 
@@ -47,38 +46,6 @@ int DumpStoryboard(const QStringList& names)
         std::printf("%s%s", i ? ",\n" : "\n", UseCaseToJson(*cases[i]).c_str());
     }
     std::printf("\n]\n");
-    return 0;
-}
-
-// Renders the named lesson (all lessons when no name is given) into PNG files under dir.
-int ExportLessons(const QString& dir, const QStringList& names, QSize size)
-{
-    auto cases = ParseCourseCases();
-    const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
-    bool found = false;
-    for (auto& c : cases) {
-        if (!wanted.IsEmpty() && !(c->m_strName == wanted))
-            continue;
-        found = true;
-        c->BuildScenes();
-        QString folder = dir;
-        if (wanted.IsEmpty()) {
-            QString slug = c->m_strName.ToQString().toLower();
-            slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-            folder += QStringLiteral("/%1-%2").arg(c->m_nLesson).arg(slug);
-        }
-        QString error;
-        if (!ExportLesson(*c, folder, size, &error)) {
-            std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
-            return 1;
-        }
-    }
-    if (!found) {
-        std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
-        for (auto& c : cases)
-            std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
-        return 2;
-    }
     return 0;
 }
 
@@ -130,7 +97,7 @@ int main(int argc, char** argv)
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
         QStringLiteral("Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by "
-                       "step and tick by tick, into PNG files under DIR."),
+                       "step and tick by tick, into files under DIR in the --format chosen."),
         QStringLiteral("DIR"));
     const QCommandLineOption sizeOption(QStringLiteral("size"),
                                         QStringLiteral("Canvas size for --export, WIDTHxHEIGHT (default 800x466)."),
@@ -138,7 +105,10 @@ int main(int argc, char** argv)
     parser.addOption(listOption);
     parser.addOption(dumpOption);
     parser.addOption(exportOption);
+    const QCommandLineOption formatOption(QStringLiteral("format"), ExportFormatHelp(), QStringLiteral("FORMAT"),
+                                          QStringLiteral("png"));
     parser.addOption(sizeOption);
+    parser.addOption(formatOption);
     parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Lesson name for --dump-storyboard."),
                                  QStringLiteral("[NAME]"));
     parser.process(app);
@@ -151,7 +121,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
             return 2;
         }
-        return ExportLessons(parser.value(exportOption), parser.positionalArguments(), QSize(w, h));
+        return RunExportCommand(parser.value(exportOption), parser.positionalArguments(), parser.value(formatOption),
+                                QSize(w, h));
     }
     if (parser.isSet(dumpOption))
         return DumpStoryboard(parser.positionalArguments());
