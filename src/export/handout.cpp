@@ -116,27 +116,34 @@ QPageSize HandoutPageSize()
 bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lessons, QSize canvasSize,
                  CExportProgress* progress, QString* error)
 {
+    // Every picture is rendered before the printer's painter starts: text drawn for the printer must not
+    // share font caches with the canvas's screen text.
+    std::vector<std::vector<QImage>> pictures;
+    for (CUseCase* c : lessons) {
+        pictures.emplace_back();
+        PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
+            if (f.kind == CLessonFrame::Picture)
+                pictures.back().push_back(f.image->copy());
+            return true;
+        });
+    }
     QPainter p;
     if (!p.begin(&device)) {
         *error = QStringLiteral("cannot start drawing the handout");
         return false;
     }
+    p.setRenderHint(QPainter::LosslessImageRendering);  // exact lesson colours, no JPEG blur
     const QRect page(0, 0, device.width(), device.height());
     DrawTitlePage(p, page, lessons);
-    for (CUseCase* c : lessons) {
-        bool going = true;
-        PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
-            if (f.kind != CLessonFrame::Picture)
-                return true;
+    for (size_t l = 0; l < lessons.size(); ++l) {
+        for (size_t s = 0; s < pictures[l].size(); ++s) {
             device.newPage();
-            DrawStepPage(p, page, *c, f.step, *f.image);
-            going = !progress || progress->Advance();
-            return going;
-        });
-        if (!going) {
-            p.end();
-            *error = QStringLiteral("the export was cancelled");
-            return false;
+            DrawStepPage(p, page, *lessons[l], int(s), pictures[l][s]);
+            if (progress && !progress->Advance()) {
+                p.end();
+                *error = QStringLiteral("the export was cancelled");
+                return false;
+            }
         }
     }
     return p.end();

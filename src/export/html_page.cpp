@@ -23,8 +23,8 @@ const char* const kHead = R"(<!DOCTYPE html>
 body { font-family: "Liberation Sans", Arial, sans-serif; margin: 0.5em; color: #000; background: #fff; }
 h1 { font-size: 1.4em; margin: 0.2em 0 0.5em; }
 .lesson { display: flex; flex-wrap: wrap; gap: 0.8em; align-items: flex-start; }
-.stage { flex: 1 1 480px; max-width: %2px; }
-#pic { width: 100%; height: auto; display: block; image-rendering: pixelated; border: 1px solid #888; }
+.stage { flex: 0 1 %2px; max-width: 100%; }
+#pic { max-width: 100%; height: auto; display: block; image-rendering: pixelated; }
 .controls { margin: 0.4em 0; display: flex; gap: 0.4em; flex-wrap: wrap; }
 .controls button { font-size: 1em; padding: 0.3em 0.8em; }
 #caption { margin: 0.3em 0; }
