@@ -10,11 +10,16 @@ void RegisterAppResources()
         {IDR_MAINFRAME,
          "Pexa Intro to C++ Programming\n\nPexa\nPexa Files (*.pxq)\n.pxq\nPexa.Document\nKemo Document"},
         {AFX_IDS_APP_TITLE, "Pexa Intro to C++ Programming"},
+        {ID_FILE_EXPORT, "Export lessons as web pages, a printable handout or animations\nExport"},
+        {ID_FILE_PRINT, "Print a handout of the lesson or the course\nPrint"},
         // "Ready", the lock indicators and the menu prompts are the framework's standard texts.
     });
 
     AfxSetMenuTable(IDR_MAINFRAME, {
-                                       {"&File", {{"E&xit", ID_APP_EXIT}}},
+                                       {"&File",
+                                        {{"&Export...", ID_FILE_EXPORT},
+                                         {"&Print...\tCtrl+P", ID_FILE_PRINT},
+                                         {"E&xit", ID_APP_EXIT}}},
                                        {"&View", {{"&Status Bar", ID_VIEW_STATUS_BAR}}},
                                        {"&Help", {{"&About Tutorial...", ID_APP_ABOUT}}},
                                    });

@@ -4,6 +4,7 @@
 #include "app/about_dlg.h"
 #include "app/app_resources.h"
 #include "app/desktop_registration.h"
+#include "app/export_dlg.h"
 #include "app/main_frame.h"
 #include "course/kemo_doc.h"
 #include "course/kemo_view.h"
@@ -45,8 +46,12 @@ BOOL CKemoApp::OnCommand(UINT nID)
     case ID_FILE_OPEN:
         OnFileOpen();
         return TRUE;
+    case ID_FILE_EXPORT:
+    case ID_FILE_PRINT:
+        OnFileExportOrPrint(nID);
+        return TRUE;
     default:
-        // Printing is not offered: the tree would print blank. The edit keys have no handler.
+        // The edit keys have no handler.
         return CWinApp::OnCommand(nID);
     }
 }
@@ -55,4 +60,19 @@ void CKemoApp::OnAppAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+void CKemoApp::OnFileExportOrPrint(UINT nID)
+{
+    // Exports and the handout show the lesson from its start, not the window's current step.
+    auto* frame = static_cast<CFrameWnd*>(m_pMainWnd);
+    auto* doc = frame ? static_cast<CKemoDoc*>(frame->GetActiveDocument()) : nullptr;
+    const QString lesson = doc && doc->HasCurrentCase() ? doc->GetCurrentCaseName().ToQString() : QString();
+    QWidget* parent = frame ? frame->GetWidget() : nullptr;
+    if (nID == ID_FILE_PRINT) {
+        PrintHandout(parent, lesson);
+        return;
+    }
+    CExportDlg dialog(parent, lesson);
+    dialog.exec();
 }

@@ -10,4 +10,6 @@ public:
     int ExitInstance() override;
     BOOL OnCommand(UINT nID) override;
     void OnAppAbout();
+    // File > Export... and File > Print...
+    void OnFileExportOrPrint(UINT nID);
 };

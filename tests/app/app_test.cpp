@@ -240,7 +240,7 @@ TEST_F(KemoApp, ClickWithoutALessonOpensTheAboutBox)
     EXPECT_FALSE(m_pDoc->HasCurrentCase());
 }
 
-TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
+TEST_F(KemoApp, NewDocumentReturnsToTheStartEditKeysDoNothingAndCtrlPOffersToPrint)
 {
     SelectInTree("Simple math");
     ClickCanvas();
@@ -251,7 +251,7 @@ TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
     QWidget* frame = m_pFrame->GetWidget();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+P"})
+    for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V"})
         QTest::keySequence(frame, QKeySequence(QString::fromLatin1(keys)));
     EXPECT_TRUE(m_pDoc->HasCurrentCase());
     EXPECT_TRUE(m_modalTitles.isEmpty());
@@ -265,6 +265,8 @@ TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
         EXPECT_FALSE(c.IsBuilt()) << name;
     EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), "Pexa Intro to C++ Programming");
     EXPECT_TRUE(m_modalTitles.isEmpty());  // nothing asked to be saved
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(m_modalTitles, QStringList{"Print the handout"});  // refused: nothing is printed
 }
 
 TEST_F(KemoApp, ForwardOnTheLastStepRestartsTheLesson)
