@@ -1,9 +1,8 @@
 // The program's entry point and its command-line tools for lesson authors.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <cstdio>
-#include <cstring>
 
+#include "app/command_line.h"
 #include "app/kemo_app.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
@@ -49,15 +48,6 @@ int DumpStoryboard(const QStringList& names)
     return 0;
 }
 
-bool HasOption(int argc, char** argv, const char* option)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0)
-            return true;
-    }
-    return false;
-}
-
 // The one application object.
 CKemoApp theApp;
 
@@ -65,10 +55,10 @@ CKemoApp theApp;
 
 int main(int argc, char** argv)
 {
-    const bool tool = HasOption(argc, argv, "--list") || HasOption(argc, argv, "--dump-storyboard") ||
-                      HasOption(argc, argv, "--export") ||
-                      HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h") ||
-                      HasOption(argc, argv, "--version") || HasOption(argc, argv, "-v");
+    CKemoCommandLine commandLine;
+    if (const int exitCode = commandLine.Read(argc, argv); exitCode >= 0)
+        return exitCode;
+    const bool tool = commandLine.IsTool();
     PrepareRuntimeEnvironment(tool);
     if (!tool) {
         if (!HasDisplay()) {
@@ -76,6 +66,7 @@ int main(int argc, char** argv)
                                  "Run it in a desktop session, or see kemo --help for what works without one.\n");
             return 1;
         }
+        theApp.SetStartDocument(CString::FromQString(commandLine.Positional().value(0)));
         return AfxWinMain(argc, argv);
     }
 
@@ -83,48 +74,18 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Pexa Intro to C++ Programming: an animated tutorial of C++."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption listOption(
-        QStringLiteral("list"),
-        QStringLiteral("Print the course: chapter, lesson, title and steps, one lesson per line, tab-separated."));
-    const QCommandLineOption dumpOption(
-        QStringLiteral("dump-storyboard"),
-        QStringLiteral("Print the built storyboard of the lesson NAME (all lessons when no NAME is given) as JSON."));
-    const QCommandLineOption exportOption(
-        QStringLiteral("export"),
-        QStringLiteral("Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by "
-                       "step and tick by tick, into files under DIR in the --format chosen."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption sizeOption(QStringLiteral("size"),
-                                        QStringLiteral("Canvas size for --export, WIDTHxHEIGHT (default 800x466)."),
-                                        QStringLiteral("WxH"), QStringLiteral("800x466"));
-    parser.addOption(listOption);
-    parser.addOption(dumpOption);
-    parser.addOption(exportOption);
-    const QCommandLineOption formatOption(QStringLiteral("format"), ExportFormatHelp(), QStringLiteral("FORMAT"),
-                                          QStringLiteral("png"));
-    parser.addOption(sizeOption);
-    parser.addOption(formatOption);
-    parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Lesson name for --dump-storyboard."),
-                                 QStringLiteral("[NAME]"));
-    parser.process(app);
-
-    if (parser.isSet(exportOption)) {
-        const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
+    if (commandLine.IsSet(commandLine.m_export)) {
+        const QStringList wh = commandLine.Value(commandLine.m_size).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;
         const int h = wh.size() == 2 ? wh[1].toInt() : 0;
         if (w <= 0 || h <= 0 || w > 10000 || h > 10000) {
             std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
             return 2;
         }
-        return RunExportCommand(parser.value(exportOption), parser.positionalArguments(), parser.value(formatOption),
-                                QSize(w, h));
+        return RunExportCommand(commandLine.Value(commandLine.m_export), commandLine.Positional(),
+                                commandLine.Value(commandLine.m_format), QSize(w, h));
     }
-    if (parser.isSet(dumpOption))
-        return DumpStoryboard(parser.positionalArguments());
+    if (commandLine.IsSet(commandLine.m_dump))
+        return DumpStoryboard(commandLine.Positional());
     return ListCourse();
 }
