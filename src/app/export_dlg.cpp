@@ -58,6 +58,7 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson)
     m_folder = new QLineEdit(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(QStringLiteral("Intro to C++")),
                              this);
+    m_folder->setMinimumWidth(m_folder->fontMetrics().averageCharWidth() * 45);
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);

@@ -35,10 +35,9 @@ for s in $(seq -f %02g 0 $((STEPS - 1))); do
   same "${frames[0]}" "$WORK/png/step$s-tick00.png" "step$s.gif first frame"
   same "${frames[-1]}" "$WORK/png/step$s.png" "step$s.gif last frame"
   [ "$(identify -format '%T\n' "$WORK/gif/step$s.gif" | tail -1)" -ge 200 ] || fail "step$s.gif does not hold its picture"
-  for f in "${frames[@]}"; do
-    [ "$(identify -format %k "$f")" -le 11 ] || fail "$f has more than 11 colours"
-  done
 done
+most=$(identify -format '%k\n' "$WORK"/frames*/f*.png | sort -n | tail -1)
+[ "$most" -le 11 ] || fail "a GIF frame has $most colours, more than 11"
 identify -format '%T\n' "$WORK/gif/step04.gif" | head -n -1 | grep -qvx 10 && fail "reveal frames are not 100 ms"
 mkdir "$WORK/lesson"
 convert "$WORK/gif/lesson.gif" -coalesce "$WORK/lesson/f%03d.png"

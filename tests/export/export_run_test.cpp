@@ -7,6 +7,7 @@
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/exporter.h"
+#include "export/lesson_frames.h"
 
 namespace {
 
@@ -97,4 +98,32 @@ TEST(ExportFormats, UnknownNameHasNoExporter)
     EXPECT_EQ(ExportFormats(), (QStringList{"png", "html", "gif", "pdf"}));
     EXPECT_FALSE(MakeExporter(QStringLiteral("bmp")));
     EXPECT_FALSE(MakeExporter(QStringLiteral("PNG")));
+}
+
+// Printing draws text for the printer; the canvas's pictures after it stay exactly as before.
+TEST(ExportHandout, LeavesLaterCanvasPicturesAlone)
+{
+    auto cases = ParseCourseCases();
+    CUseCase& lesson = *cases[2];
+    lesson.BuildScenes();
+    auto pictures = [&] {
+        std::vector<QImage> shown;
+        PlayLesson(lesson, QSize(800, 466), [&](const CLessonFrame& f) {
+            if (f.kind == CLessonFrame::Picture)
+                shown.push_back(f.image->copy());
+            return true;
+        });
+        return shown;
+    };
+    const std::vector<QImage> before = pictures();
+    QTemporaryDir work;
+    CExportRequest request;
+    request.dir = work.path();
+    request.lessons = {&lesson};
+    QString error;
+    ASSERT_EQ(RunExport(*MakeExporter(QStringLiteral("pdf")), request, nullptr, &error), ExportResult::Done);
+    const std::vector<QImage> after = pictures();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(after[i] == before[i]) << "step " << i;
 }
