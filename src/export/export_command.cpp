@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
+#include "canvas/export_all.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/exporter.h"
@@ -25,6 +28,9 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
                      ExportFormats().join(QStringLiteral(", ")).toLocal8Bit().constData());
         return 2;
     }
+    // Every lesson as pictures: the canvas's own export, a program run per lesson on every core.
+    if (format == QLatin1String("png") && names.isEmpty())
+        return ExportAllLessons(QCoreApplication::applicationFilePath(), dir, size);
     auto cases = ParseCourseCases();
     const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
     CExportRequest request;

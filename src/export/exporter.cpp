@@ -3,9 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "canvas/export_all.h"
 #include "course/use_case.h"
 #include "export/gif_export.h"
 #include "export/html_export.h"
@@ -115,7 +115,5 @@ ExportResult RunExport(CExporter& exporter, const CExportRequest& request, const
 
 QString LessonStem(const CUseCase& c)
 {
-    QString slug = c.m_strName.ToQString().toLower();
-    slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-    return QStringLiteral("%1-%2").arg(c.m_nLesson).arg(slug);
+    return LessonExportFolder(QString(), c).mid(1);  // the folder's own name, without the leading "/"
 }
