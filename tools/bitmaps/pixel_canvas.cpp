@@ -250,3 +250,12 @@ int PixelCanvas::saveIndexedPng(const QString& path, QString* error) const
     }
     return strays;
 }
+
+PixelCanvas PixelCanvas::scaled(int factor) const
+{
+    PixelCanvas out(width() * factor, height() * factor, Pal::Black);
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
+            out.fillRect(x * factor, y * factor, factor, factor, m_image.pixel(x, y));
+    return out;
+}

@@ -77,6 +77,9 @@ public:
     // Copies every pixel of `other` that differs from `transparent` to (x, y).
     void overlay(int x, int y, const PixelCanvas& other, QRgb transparent);
 
+    // Every pixel as a factor x factor block: pixel art enlarged without smoothing.
+    PixelCanvas scaled(int factor) const;
+
     const QImage& image() const { return m_image; }
 
     // Maps every pixel to the nearest palette colour and writes an indexed PNG.
