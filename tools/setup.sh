@@ -1,6 +1,7 @@
 # Shared by run.sh and test.sh: package installation and the CMake build.
 KEMO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-               fonts-liberation2 xvfb xauth xdotool imagemagick)
+               fonts-liberation2 xvfb xauth xdotool imagemagick
+               appstream desktop-file-utils lintian help2man libxml2-utils dpkg-dev shared-mime-info file)
 
 kemo_install_packages() {
   local missing=()
