@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -85,10 +86,13 @@ protected:
         }
         if (auto* edit = w->findChild<QLineEdit*>())
             m_modalEditTexts << edit->text();
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            m_modalLabels += label->text();
         RejectDialog(w);
     }};
     QStringList m_modalTitles;
     QStringList m_modalEditTexts;
+    QString m_modalLabels;  // every label's text, run together
     QStringList m_fileFilters;
     QString m_strSaveAs;  // the file name a save dialog is answered with
     CMainFrame* m_pFrame = nullptr;
@@ -235,6 +239,9 @@ TEST_F(KemoApp, ClickWithoutALessonOpensTheAboutBox)
     ASSERT_EQ(m_modalTitles, QStringList{"About Intro to C++ Programming"});
     ASSERT_EQ(m_modalEditTexts.size(), 1);
     EXPECT_TRUE(m_modalEditTexts[0].endsWith(".example"));
+    EXPECT_TRUE(m_modalLabels.contains("Version " PROJECT_VERSION_STRING ", under the MIT License"))
+        << m_modalLabels.toStdString();
+    EXPECT_TRUE(m_modalLabels.contains("SIL Open Font License 1.1"));
     ClickCanvas(Qt::RightButton);
     QTest::keyClick(CanvasWidget(), Qt::Key_Right);
     EXPECT_EQ(m_modalTitles.size(), 1);
