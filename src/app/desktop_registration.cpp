@@ -155,27 +155,32 @@ bool IsDesktopRegistrationInstalled()
     return type && entry;
 }
 
-bool RegisterWithDesktop()
+bool RegisterWithDesktop(QString* error)
 {
     if (qEnvironmentVariableIsSet("KEMO_NO_DESKTOP_REGISTRATION") || IsDesktopRegistrationInstalled())
-        return false;
+        return true;
     const QString home = DataHome();
     if (home.isEmpty())
-        return false;
+        return true;
     const QDir data(home);
     QStringList created = ReadRecord(data);
     const int known = created.size();
     bool mimeChanged = false;
     bool entryChanged = false;
-    QString error;
+    QStringList failed;
     for (const File& file : RegistrationFiles()) {
         QFile current(data.filePath(file.path));
         if (file.content.isEmpty() || (current.open(QIODevice::ReadOnly) && current.readAll() == file.content))
             continue;
         current.close();
         NoteNew(data, file.path, &created);
-        if (!QDir().mkpath(QFileInfo(current).absolutePath()) || !WriteFile(current.fileName(), file.content, &error))
+        QString why;
+        if (!QDir().mkpath(QFileInfo(current).absolutePath()))
+            why = QStringLiteral("%1: the folder cannot be made").arg(QFileInfo(current).absolutePath());
+        if (!why.isEmpty() || !WriteFile(current.fileName(), file.content, &why)) {
+            failed << why;
             continue;
+        }
         mimeChanged = mimeChanged || file.path.startsWith(QLatin1String("mime/"));
         entryChanged = entryChanged || file.path.startsWith(QLatin1String("applications/"));
     }
@@ -187,9 +192,13 @@ bool RegisterWithDesktop()
     if (created.size() > known) {
         NoteNew(data, kRecord, &created);
         QDir().mkpath(QFileInfo(data.filePath(kRecord)).absolutePath());
-        WriteFile(data.filePath(kRecord), created.join(QLatin1Char('\n')).toUtf8() + '\n', &error);
+        QString why;
+        if (!WriteFile(data.filePath(kRecord), created.join(QLatin1Char('\n')).toUtf8() + '\n', &why))
+            failed << why;
     }
-    return true;
+    if (!failed.isEmpty() && error)
+        *error = failed.join(QLatin1Char('\n'));
+    return failed.isEmpty();
 }
 
 bool UnregisterFromDesktop(QString* error)

@@ -12,8 +12,9 @@ bool IsDesktopRegistrationInstalled();
 
 // Writes the user's registration unless an installed package provides it: the entry, the type and the
 // icons when they are missing or out of date, then the desktop and MIME databases when they changed or
-// are missing. Returns false when nothing was needed; never fails the start-up.
-bool RegisterWithDesktop();
+// are missing. Returns false when something could not be written, and says what in *error (when given);
+// the start-up goes on regardless.
+bool RegisterWithDesktop(QString* error = nullptr);
 
 // Removes what RegisterWithDesktop wrote, and the caches it made when nothing else uses them.
 // Returns false and says why when something could not be removed.

@@ -85,14 +85,13 @@ int ExportLessons(const QString& dir, const QStringList& names, QSize size)
 // Registers the program with the user's desktop, or removes that registration.
 int Register(bool add)
 {
-    if (add) {
-        if (!RegisterWithDesktop())
-            std::printf("kemo: an installed package provides the desktop entry and the document type; nothing "
-                        "was written.\n");
+    if (add && IsDesktopRegistrationInstalled()) {
+        std::printf("kemo: an installed package provides the desktop entry and the document type; nothing "
+                    "was written.\n");
         return 0;
     }
     QString error;
-    if (UnregisterFromDesktop(&error))
+    if (add ? RegisterWithDesktop(&error) : UnregisterFromDesktop(&error))
         return 0;
     std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
     return 1;

@@ -433,6 +433,21 @@ TEST_F(DesktopRegistration, WritesForTheUserKeepsItCurrentAndUndoesIt)
     EXPECT_EQ(DataFiles(), "applications");
 }
 
+TEST_F(DesktopRegistration, SaysWhatCouldNotBeWritten)
+{
+    // A data folder that is a file: nothing can be made in it.
+    const QString blocked = m_data.filePath("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_DATA_HOME", blocked.toUtf8());
+    QString error;
+    EXPECT_FALSE(RegisterWithDesktop(&error));
+    EXPECT_TRUE(error.contains(blocked + "/applications")) << error.toStdString();
+    EXPECT_EQ(DataFiles(), "blocked");
+}
+
 TEST_F(DesktopRegistration, WritesNothingWhenAnInstalledPackageProvidesIt)
 {
     const QDir system(m_system.path());
@@ -447,6 +462,6 @@ TEST_F(DesktopRegistration, WritesNothingWhenAnInstalledPackageProvidesIt)
     EXPECT_FALSE(IsDesktopRegistrationInstalled());
     touch("applications/mimeinfo.cache", "[MIME Cache]\napplication/x-pexa-document=example.pexa.kemo.desktop;\n");
     EXPECT_TRUE(IsDesktopRegistrationInstalled());
-    EXPECT_FALSE(RegisterWithDesktop());
+    EXPECT_TRUE(RegisterWithDesktop());
     EXPECT_EQ(DataFiles(), "");
 }
