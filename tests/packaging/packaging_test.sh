@@ -12,7 +12,8 @@ P=$WORK/prefix
 
 cmake --install "$BUILD" --prefix "$P" >/dev/null
 for f in bin/kemo share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/mime/packages/$ID.xml \
-         share/doc/kemo/copyright share/doc/kemo/changelog.gz share/man/man1/kemo.1.gz; do
+         share/doc/kemo/copyright share/doc/kemo/changelog.gz share/man/man1/kemo.1.gz \
+         share/icons/hicolor/scalable/apps/$ID.svg; do
   [ -f "$P/$f" ] || fail "$f is not installed"
 done
 for size in 16 32 48 64 128 256; do

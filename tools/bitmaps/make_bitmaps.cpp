@@ -2,7 +2,7 @@
 //
 // Usage: make_bitmaps <source-root>
 // Writes <source-root>/res/bitmaps/<number>.png, <source-root>/res/icons/128.png, 128_16.png and
-// the desktop icons under res/icons/hicolor. The output depends only on this program and the Liberation fonts.
+// the desktop icons under res/icons/hicolor (PNGs and a scalable SVG). The output depends only on this program and the Liberation fonts.
 #include "pictures.h"
 
 #include <QDir>
@@ -39,6 +39,7 @@ const Output kOutputs[] = {
     {"res/icons/hicolor/64x64/apps/example.pexa.kemo.png", [] { return drawAppIcon(32).scaled(2); }},
     {"res/icons/hicolor/128x128/apps/example.pexa.kemo.png", [] { return drawAppIcon(32).scaled(4); }},
     {"res/icons/hicolor/256x256/apps/example.pexa.kemo.png", [] { return drawAppIcon(32).scaled(8); }},
+    {"res/icons/hicolor/scalable/apps/example.pexa.kemo.svg", [] { return drawAppIcon(32); }},
 };
 
 }  // namespace
@@ -63,6 +64,13 @@ int main(int argc, char* argv[])
         QDir().mkpath(QFileInfo(path).absolutePath());
         const PixelCanvas picture = output.draw();
         QString error;
+        if (path.endsWith(QLatin1String(".svg"))) {
+            if (!picture.saveSvg(path, &error)) {
+                err << "make_bitmaps: " << path << ": " << error << "\n";
+                ++failures;
+            }
+            continue;
+        }
         const int strays = picture.saveIndexedPng(path, &error);
         if (strays < 0) {
             err << "make_bitmaps: " << path << ": " << error << "\n";

@@ -85,6 +85,9 @@ public:
     // Maps every pixel to the nearest palette colour and writes an indexed PNG.
     // Returns the number of pixels that were not palette colours before mapping.
     int saveIndexedPng(const QString& path, QString* error) const;
+    // Writes the picture as an SVG of square pixels (runs of one colour per row) that stays sharp at any
+    // size; false with *error set on failure.
+    bool saveSvg(const QString& path, QString* error) const;
 
 private:
     QImage m_image;
