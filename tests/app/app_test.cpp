@@ -107,6 +107,8 @@ protected:
 TEST_F(KemoApp, StartsWithTheCourseInTheTreeAndTheIntroductionOnTheCanvas)
 {
     EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), "Pexa Intro to C++ Programming");
+    // The window is matched to its desktop entry by the application id.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(kAppId));
     // The views hear the document in the order tree, canvas, listing.
     const std::vector<CView*>& views = m_pDoc->GetViews();
     ASSERT_EQ(views.size(), 3u);
