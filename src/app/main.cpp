@@ -9,8 +9,8 @@
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
 #include "storyboard/storyboard_json.h"
+#include "canvas/export_all.h"
 #include "canvas/lesson_export.h"
-#include <QRegularExpression>
 
 namespace {
 
@@ -53,6 +53,8 @@ int DumpStoryboard(const QStringList& names)
 // Renders the named lesson (all lessons when no name is given) into PNG files under dir.
 int ExportLessons(const QString& dir, const QStringList& names, QSize size)
 {
+    if (names.isEmpty())
+        return ExportAllLessons(QCoreApplication::applicationFilePath(), dir, size);
     auto cases = ParseCourseCases();
     const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
     bool found = false;
@@ -61,14 +63,8 @@ int ExportLessons(const QString& dir, const QStringList& names, QSize size)
             continue;
         found = true;
         c->BuildScenes();
-        QString folder = dir;
-        if (wanted.IsEmpty()) {
-            QString slug = c->m_strName.ToQString().toLower();
-            slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-            folder += QStringLiteral("/%1-%2").arg(c->m_nLesson).arg(slug);
-        }
         QString error;
-        if (!ExportLesson(*c, folder, size, &error)) {
+        if (!ExportLesson(*c, dir, size, &error)) {
             std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
             return 1;
         }
