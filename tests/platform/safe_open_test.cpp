@@ -152,20 +152,7 @@ TEST(ReadDocumentBytes, ReadsTheWholeFileUnderANameThatIsNotText)
     EXPECT_TRUE(error.contains(QStringLiteral("bad\uFFFD\uFFFD.pxqx"))) << "the name reads as text";
 }
 
-TEST(ReadDocumentBytes, UnreadableFileSaysSoWithTheSystemText)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    QTemporaryDir dir;
-    const QByteArray path = Bytes(dir.filePath("locked.pxq"));
-    WriteFile(path, kOldBytes);
-    ::chmod(path.constData(), 0);
-    QString error;
-    EXPECT_FALSE(ReadDocumentBytes(path, nullptr, &error));
-    EXPECT_TRUE(error.contains(qt_error_string(EACCES))) << error.toStdString();
-}
-
-// Saves as an unprivileged user for the scope (permissions do not stop the superuser).
+// Works as an unprivileged user for the scope (permissions do not stop the superuser).
 struct AsNobody {
     AsNobody()
     {
@@ -180,6 +167,21 @@ struct AsNobody {
         }
     }
 };
+
+TEST(ReadDocumentBytes, UnreadableFileSaysSoWithTheSystemText)
+{
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QByteArray path = Bytes(dir.filePath("locked.pxq"));
+    WriteFile(path, kOldBytes);
+    ::chmod(path.constData(), 0);
+    QString error;
+    {
+        const AsNobody user;
+        EXPECT_FALSE(ReadDocumentBytes(path, nullptr, &error));
+    }
+    EXPECT_TRUE(error.contains(qt_error_string(EACCES))) << error.toStdString();
+}
 
 // A file size limit stands for a full disk: the write fails part way with the system's error.
 struct FullDisk {

@@ -136,11 +136,17 @@ void CWinApp::RegisterShellFileTypes(BOOL)
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    for (size_t i = 1; i < g_args.size(); ++i) {
-        if (g_args[i].IsEmpty() || g_args[i][0] == '-')
+    std::vector<CString> args = g_args;
+    if (args.empty()) {
+        // Started without AfxWinMain: Qt's copy of the arguments, as near the bytes as it keeps them.
+        for (const QString& arg : QCoreApplication::arguments())
+            args.push_back(PathFromText(arg));
+    }
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i].IsEmpty() || args[i][0] == '-')
             continue;  // options are not ours
         rCmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
-        rCmdInfo.m_strFileName = g_args[i];
+        rCmdInfo.m_strFileName = args[i];
         return;
     }
     rCmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
