@@ -12,13 +12,6 @@ CDrawBitmap* Mover(CDrawObject* object)
     return bitmap->HasPath() ? bitmap : nullptr;
 }
 
-// Whether two objects look the same on screen.
-bool SameLook(const CDrawObject* a, const CDrawObject* b)
-{
-    return a->GetKind() == b->GetKind() && a->GetRect() == b->GetRect() && a->m_nVisible == b->m_nVisible &&
-           a->m_nErase == b->m_nErase && a->m_crColor == b->m_crColor && a->m_strText == b->m_strText;
-}
-
 // Whether an object a reveal frame painted is still on screen later in the reveal: what the step keeps
 // (it is in the step picture) and what wipes something away (an eraser, a line). Dots on their way and
 // values shown for a moment are not.
@@ -29,7 +22,7 @@ bool Lasting(const CDrawObject* object, const CFrame& picture)
     if (object->GetKind() == KIND_OBJECT)
         return false;  // a marker paints nothing
     for (int i = 0; i < picture.GetSize(); ++i) {
-        if (SameLook(object, picture.GetAt(i)))
+        if (object->LooksLike(*picture.GetAt(i)))
             return true;
     }
     return false;
