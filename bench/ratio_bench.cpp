@@ -1,16 +1,16 @@
 // Speed of what a learner waits for, each printed as a ratio to a floor measured in the same run: the
-// two are timed in turn (interleaved) and compared by their medians, so a busy machine slows both.
+// two are timed in turn (interleaved) in CPU time and compared by their medians.
 //   paint   a full paint of every step of every lesson (its busiest step shown) against the
 //           introduction screen, at 800x466 and 1920x1080
 //   tick    the worst reveal tick of every lesson against the median tick of all lessons
 //   export  exporting one lesson against playing it without writing, and against writing its frames
 //           as true-colour PNG files
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -29,12 +29,19 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The CPU time this thread spends, so that other programs on a busy machine do not count.
+double CpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double Milliseconds(const std::function<void()>& work)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = CpuMs();
     work();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return CpuMs() - start;
 }
 
 // Medians of the work and of its floor, timed in turn `rounds` times.
@@ -98,16 +105,15 @@ void TickBench(std::vector<std::unique_ptr<CUseCase>>& cases)
             for (int s = 0; s < int(c->m_steps.size()); ++s) {
                 c->m_nCurrentStep = s;
                 c->m_nPreviousStep = s - 1;
-                QElapsedTimer timer;
-                timer.start();
+                double start = CpuMs();
                 PlayStep(painter, picture, *c, 2000, [&](int tick) {
-                    const double ms = double(timer.nsecsElapsed()) / 1e6;
+                    const double ms = CpuMs() - start;
                     if (tick > 0) {
                         if (ticks.size() <= n)
                             ticks.emplace_back();
                         ticks[n++].push_back(ms);
                     }
-                    timer.restart();
+                    start = CpuMs();
                     return true;
                 });
             }

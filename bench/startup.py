@@ -19,11 +19,11 @@ import time
 
 def run(cmd, env):
     start = time.perf_counter()
-    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(proc.pid, 0)
     wall = time.perf_counter() - start
     if status != 0:
-        sys.exit(f"{cmd[0]} ended with status {status}")
+        sys.exit(f"{cmd[0]} ended with status {status}:\n{proc.stderr.read().decode(errors='replace')}")
     return wall * 1000, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss / 1024
 
 
@@ -38,10 +38,14 @@ def main():
     if not env.get("DISPLAY"):
         if not shutil.which("Xvfb"):
             sys.exit("no DISPLAY and no Xvfb")
-        display = f":{90 + os.getpid() % 100}"
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
+        # Xvfb picks a free display and writes its number to the pipe once it listens.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1200x24",
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = ":" + pipe.readline().strip()
         env["DISPLAY"] = display
     try:
         results = {name: [] for name in programs}

@@ -66,13 +66,23 @@ void CSceneReveal::DrawStill(CDC* pDC, CStep& step, unsigned frameIndex)
 
 void CSceneReveal::DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex)
 {
+    if (m_pLastingStep != &step) {
+        // Which objects of the step's frames last is worked out once per step.
+        m_pLastingStep = &step;
+        m_lasting.assign(step.m_frames.size(), {});
+        for (size_t f = 1; f < step.m_frames.size(); ++f) {
+            const CFrame& frame = step.m_frames[f];
+            for (int i = 0; i < frame.GetSize(); ++i)
+                m_lasting[f].push_back(Lasting(frame.GetAt(i), step.m_frames[0]));
+        }
+    }
     CRect clip;
     pDC->GetClipBox(&clip);
     for (unsigned f = 1; f < frameIndex && f < step.m_frames.size(); ++f) {
         CFrame& frame = step.m_frames[f];
         for (int i = 0; i < frame.GetSize(); ++i) {
             CDrawObject* object = frame.GetAt(i);
-            if (object->MeetsClip(pDC, clip) && Lasting(object, step.m_frames[0]))
+            if (m_lasting[f][size_t(i)] && object->MeetsClip(pDC, clip))
                 object->Draw(pDC);
         }
     }
