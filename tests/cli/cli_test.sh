@@ -40,4 +40,11 @@ grep -q 'Stack Frames' "$WORK/none.err" || fail "unknown lesson does not list th
 
 "$KEMO" --export "$WORK/export" "Quick Start" --size 640x400
 [ -f "$WORK/export/title.png" ] && [ -f "$WORK/export/step04.png" ] || fail "--export files"
+
+# All lessons, one process per lesson: every lesson's folder, progress only on a terminal.
+"$KEMO" --export "$WORK/all" --size 320x200 2>"$WORK/all.err" || fail "--export of all lessons failed"
+[ "$(ls "$WORK/all" | wc -l)" -eq 8 ] && [ -f "$WORK/all/7-static-members/step07.png" ] || fail "--export all folders"
+[ ! -s "$WORK/all.err" ] || fail "--export printed progress to a file: $(cat "$WORK/all.err")"
+script -qec "\"$KEMO\" --export \"$WORK/tty\" --size 320x200" /dev/null >"$WORK/tty.out" || fail "--export on a terminal"
+grep -q 'exported 8 of 8 lessons' "$WORK/tty.out" || fail "--export shows no progress on a terminal"
 echo "command-line tools passed"
