@@ -52,7 +52,8 @@ void RegisterAppResources()
              {DlgItemKind::Icon, -1, 11, 17, 21, 20, "", 0, 0, IDR_MAINFRAME},
              {DlgItemKind::Static, -1, 47, 6, 123, 13, "Pexa Intro to C++ Programming", SS_NOPREFIX},
              {DlgItemKind::Static, -1, 47, 23, 160, 31,
-              "\nAn animated tutorial of C++ programming. Free to use and share."},
+              "\nVersion " PROJECT_VERSION_STRING ", under the MIT License. The fonts are under the SIL "
+              "Open Font License 1.1."},
              {DlgItemKind::DefPushButton, IDOK, 178, 6, 50, 14, "OK", WS_TABSTOP},
              {DlgItemKind::Edit, IDC_WEB_ADDRESS, 48, 56, 102, 15, "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP,
               WS_EX_STATICEDGE},

@@ -53,4 +53,9 @@ public:
     const QCommandLineOption m_size =
         Add({"size", "Canvas size for --export, WIDTHxHEIGHT (default 800x466).", "WxH", "800x466"});
     const QCommandLineOption m_format = Add({"format", ExportFormatHelp(), "FORMAT", "png"});
+    const QCommandLineOption m_register = AddTool(
+        {"register", "Register the program and its documents with the desktop for this user, as the window does "
+                     "when no installed package provides them, then quit."});
+    const QCommandLineOption m_unregister =
+        AddTool({"unregister", "Remove what the program registered with the desktop for this user, then quit."});
 };

@@ -1,6 +1,8 @@
 // Start-up: settings, the document template, the desktop's document type, the command line, the window.
 #include "app/kemo_app.h"
 
+#include <QGuiApplication>
+
 #include "app/about_dlg.h"
 #include "app/app_resources.h"
 #include "app/desktop_registration.h"
@@ -20,7 +22,8 @@ BOOL CKemoApp::InitInstance()
         new CSingleDocTemplate(IDR_MAINFRAME, NewObject<CKemoDoc>, NewObject<CMainFrame>, NewObject<CKemoView>));
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
-    RegisterDocumentTypeWithDesktop(GetShellFileTypes());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    RegisterWithDesktop();
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);

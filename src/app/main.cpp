@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/desktop_registration.h"
 #include "app/kemo_app.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
@@ -48,6 +49,21 @@ int DumpStoryboard(const QStringList& names)
     return 0;
 }
 
+// Registers the program with the user's desktop, or removes that registration.
+int Register(bool add)
+{
+    if (add && IsDesktopRegistrationInstalled()) {
+        std::printf("kemo: an installed package provides the desktop entry and the document type; nothing "
+                    "was written.\n");
+        return 0;
+    }
+    QString error;
+    if (add ? RegisterWithDesktop(&error) : UnregisterFromDesktop(&error))
+        return 0;
+    std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
+    return 1;
+}
+
 // The one application object.
 CKemoApp theApp;
 
@@ -74,6 +90,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
 
+    if (commandLine.IsSet(commandLine.m_register) || commandLine.IsSet(commandLine.m_unregister))
+        return Register(commandLine.IsSet(commandLine.m_register));
     if (commandLine.IsSet(commandLine.m_export)) {
         const QStringList wh = commandLine.Value(commandLine.m_size).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;

@@ -61,12 +61,12 @@ BOOL CKemoDoc::IsModified() { return CDocument::IsModified(); }
 
 void CKemoDoc::SetModifiedFlag(BOOL bModified) { CDocument::SetModifiedFlag(bModified); }
 
-BOOL CKemoDoc::OnNewDocument()
+BOOL CKemoDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+
+void CKemoDoc::DeleteContents()
 {
-    if (!CDocument::OnNewDocument())
-        return FALSE;
+    // A new or opened document starts the course afresh: the tree lists it again and nothing is selected.
     m_mapUseCases.clear();
     m_strCurrentCase.Empty();
     g_nLessonCounter = 0;
-    return TRUE;
 }
