@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include "platform/ui/wnd.h"
 
@@ -25,6 +26,27 @@ void CWndWidget::paintEvent(QPaintEvent* event)
     owner->PaintInvalidRegion();
     QPainter painter(this);
     painter.drawImage(event->rect(), owner->m_picture, event->rect());
+    if (hasFocus()) {
+        // The keyboard focus shows as the style's focus rectangle just inside the edge; it is not part
+        // of the window's picture.
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void CWndWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CWndWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CWndWidget::resizeEvent(QResizeEvent*)
