@@ -1,5 +1,4 @@
-// The canvas's accessible text interface, the factory that hands out the program's interfaces, and the
-// panes' names.
+// The canvas's accessible text interface, the factory that hands it out, and the panes' names.
 #include "app/accessibility.h"
 
 #include <QAccessibleWidget>
@@ -8,7 +7,6 @@
 #include "canvas/data_view.h"
 #include "course/kemo_view.h"
 #include "listing/code_view.h"
-#include "listing/list_accessible.h"
 #include "platform/ui/status_bar.h"
 
 namespace {
@@ -63,8 +61,6 @@ QAccessibleInterface* ProgramInterface(const QString&, QObject* object)
     CWnd* wnd = CWnd::FromHandle(widget);
     if (dynamic_cast<CDataView*>(wnd))
         return new CCanvasAccessible(widget);
-    if (dynamic_cast<CTextListCtrl*>(wnd))
-        return new CListAccessible(widget);
     return nullptr;
 }
 

@@ -7,8 +7,8 @@ class CDataView;
 class CCodeView;
 class CStatusBar;
 
-// Makes the accessibility layer use the program's interfaces for the canvas and the code listing. Safe to
-// call more than once; call it before the panes are made.
+// Makes the accessibility layer use the canvas's text interface (the code listing installs its own). Safe
+// to call more than once; call it before the panes are made.
 void InstallAccessibleInterfaces();
 // Gives every pane its accessible name.
 void NameThePanes(CKemoView* tree, CDataView* canvas, CCodeView* code, CStatusBar* statusBar);

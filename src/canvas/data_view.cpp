@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The introduction screen in words.
@@ -115,7 +116,26 @@ CUseCase* CDataView::CurrentCase() const
     return (doc && doc->HasCurrentCase()) ? &doc->GetCurrentCase() : nullptr;
 }
 
-void CDataView::OnDraw(CDC* pDC) { m_painter.OnDraw(pDC, CurrentCase()); }
+void CDataView::OnDraw(CDC* pDC)
+{
+    if (m_fZoom != 1.0) {
+        // The lesson's coordinates are scaled; the window origin the paint was given is in window pixels.
+        const CPoint origin = pDC->GetWindowOrg();
+        const CPoint viewport = pDC->GetViewportOrg();
+        pDC->SetWindowOrg(0, 0);
+        pDC->SetViewportOrg(viewport.x - origin.x, viewport.y - origin.y);
+        pDC->SetScale(m_fZoom);
+    }
+    m_painter.OnDraw(pDC, CurrentCase());
+}
+
+CRect CDataView::ToWindow(const CRect& r) const
+{
+    if (m_fZoom == 1.0)
+        return r;
+    return CRect(int(std::floor(r.left * m_fZoom)), int(std::floor(r.top * m_fZoom)), int(std::ceil(r.right * m_fZoom)),
+                 int(std::ceil(r.bottom * m_fZoom)));
+}
 
 BOOL CDataView::OnEraseBkgnd(CDC*)
 {
@@ -133,7 +153,12 @@ void CDataView::OnTimer(UINT_PTR)
 {
     CRect client;
     GetClientRect(&client);
-    const CSceneReveal::Window window{[this](const CRect& r) { InvalidateRect(&r, TRUE); },
+    if (m_fZoom != 1.0)
+        client.SetRect(0, 0, int(std::ceil(client.Width() / m_fZoom)), int(std::ceil(client.Height() / m_fZoom)));
+    const CSceneReveal::Window window{[this](const CRect& r) {
+                                          const CRect area = ToWindow(r);
+                                          InvalidateRect(&area, TRUE);
+                                      },
                                       [this] { InvalidateRect(nullptr, TRUE); }, [this] { UpdateWindow(); }};
     m_painter.m_reveal.Tick(CurrentCase(), client, window);
 }

@@ -47,6 +47,8 @@ private:
     CUseCase* CurrentCase() const;
     // Forward or back, only while a lesson is current and no step is being revealed.
     void RequestStep(LPARAM hint);
+    // A rectangle of the lesson in window pixels (the zoom applied), covering every pixel it touches.
+    CRect ToWindow(const CRect& r) const;
     // The canvas's accessible name and description: the current step in words.
     void UpdateAccessibleText();
 

@@ -9,6 +9,7 @@ CMemDC::CMemDC(CDC* pDC, const CRect* pRect) : m_pDC(pDC), m_bMemDC(!pDC->IsPrin
         pDC->GetClipBox(&m_rect);
     if (m_bMemDC) {
         CreateCompatibleDC(pDC);
+        SetScale(pDC->GetScale());  // drawn at the target's device size
         pDC->LPtoDP(&m_rect);
         if (m_bitmap.CreateCompatibleBitmap(pDC, m_rect.Width(), m_rect.Height()))
             m_pOldBitmap = SelectObject(&m_bitmap);

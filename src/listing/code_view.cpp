@@ -11,6 +11,7 @@ BOOL CCodeView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 {
     if (!CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext))
         return FALSE;
+    InstallListAccessibility();
     if (!m_list.Create(kListStyle, CRect(0, 0, 100, 100), this, kListId))
         return FALSE;
     m_list.SetFont(&m_list.m_listFont, FALSE);

@@ -123,9 +123,27 @@ QAccessibleInterface* CListAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+namespace {
+QAccessibleInterface* ListInterface(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return ListOf(widget) ? new CListAccessible(widget) : nullptr;
+}
+} // namespace
+
+void InstallListAccessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(ListInterface);
+    installed = true;
+}
+
 void AnnounceCurrentItem(QWidget* list, int index)
 {
-    QAccessibleInterface* iface = list ? QAccessible::queryAccessibleInterface(list) : nullptr;
+    auto* iface = list ? dynamic_cast<CListAccessible*>(QAccessible::queryAccessibleInterface(list)) : nullptr;
     QAccessibleInterface* item = iface && index >= 0 ? iface->child(index) : nullptr;
     if (!item)
         return;

@@ -22,5 +22,8 @@ private:
     mutable std::map<int, QAccessible::Id> m_items;
 };
 
+// Makes the accessibility layer use CListAccessible for every code listing list; call it before the first
+// list is made. Safe to call more than once.
+void InstallListAccessibility();
 // Tells screen readers that item index of the list widget is now the current (selected) one; -1: none.
 void AnnounceCurrentItem(QWidget* list, int index);
