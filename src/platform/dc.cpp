@@ -647,7 +647,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     LPtoDP(&dst);
     src->LPtoDP(&from);
     // Keep the source inside its picture and move the destination with it.
-    QRect source(from.x, from.y, width, height);
+    QRect source(from.x, from.y, sourceBox.width(), sourceBox.height());
     QRect inside = source & src->m_pTarget->rect();
     if (inside.isEmpty())
         return TRUE;

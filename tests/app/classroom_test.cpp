@@ -266,3 +266,44 @@ TEST_F(Classroom, TheCanvasSpeaksEveryStepOfALesson)
     EXPECT_EQ(lines[0], title);
     EXPECT_EQ(lines[1], "Step 7 of 7");
 }
+
+TEST_F(Classroom, At200PercentTheCanvasIsDrawnLargeAndSharpAndRevealsAsAFullPaintShows)
+{
+    SelectInTree("Simple math");
+    for (int step = 0; step <= 3; ++step) {
+        ClickCanvas();
+        WaitForReveal();
+    }
+    const QImage small = m_pCanvas->GetPicture().copy(0, 0, 300, 200);
+    for (int i = 0; i < 5; ++i)
+        Keys("Ctrl+=");
+    ASSERT_DOUBLE_EQ(m_pCanvas->GetZoom(), 2.0);
+    // Step 4 is revealed frame by frame at 200%: the rectangles repainted are the zoomed ones.
+    ClickCanvas();
+    WaitForReveal();
+    const QImage revealed = m_pCanvas->GetPicture().copy();
+    m_pCanvas->Invalidate();
+    m_pCanvas->UpdateWindow();
+    EXPECT_EQ(revealed, m_pCanvas->GetPicture());
+
+    // The picture's top-left 300 x 200 now covers 600 x 400 pixels with the same colours, not doubled pixels:
+    // some 2 x 2 blocks of the title's glyph edges hold two colours.
+    const QImage large = m_pCanvas->GetPicture().copy(0, 0, 600, 400);
+    const QImage doubled = small.scaled(600, 400);  // what enlarging the 100% picture would show
+    auto dark = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 64;
+        return n;
+    };
+    EXPECT_NEAR(double(dark(large)) / dark(small), 4.0, 0.8);
+    int mixedBlocks = 0;
+    for (int y = 0; y + 1 < 80; y += 2)
+        for (int x = 0; x + 1 < 600; x += 2) {
+            const QRgb c = large.pixel(x, y);
+            mixedBlocks += large.pixel(x + 1, y) != c || large.pixel(x, y + 1) != c || large.pixel(x + 1, y + 1) != c;
+        }
+    EXPECT_GT(mixedBlocks, 100);
+    EXPECT_NE(large, doubled);
+}
