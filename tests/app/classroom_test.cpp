@@ -307,3 +307,24 @@ TEST_F(Classroom, At200PercentTheCanvasIsDrawnLargeAndSharpAndRevealsAsAFullPain
     EXPECT_GT(mixedBlocks, 100);
     EXPECT_NE(large, doubled);
 }
+
+TEST_F(Classroom, TheCanvasShowsAFocusRectangleOnlyWhileItHasTheFocus)
+{
+    SelectInTree("Simple math");
+    m_pCanvas->UpdateWindow();
+    const QImage picture = m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32);
+    auto shown = [&] { return CanvasWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    Tree()->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return !CanvasWidget()->hasFocus(); }));
+    EXPECT_EQ(shown(), picture);
+    CanvasWidget()->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return CanvasWidget()->hasFocus(); }));
+    const QImage focused = shown();
+    // The rectangle runs along the edge; the picture inside it is untouched, and it is not in the picture.
+    int changed = 0;
+    for (int x = 0; x < focused.width(); ++x)
+        changed += focused.pixel(x, 1) != picture.pixel(x, 1);
+    EXPECT_GT(changed, focused.width() / 4);
+    EXPECT_EQ(focused.copy(5, 5, 200, 200), picture.copy(5, 5, 200, 200));
+    EXPECT_EQ(m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32), picture);
+}

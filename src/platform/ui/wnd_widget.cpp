@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include "platform/ui/wnd.h"
 
@@ -27,13 +26,11 @@ void CWndWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawImage(event->rect(), owner->m_picture, event->rect());
     if (hasFocus()) {
-        // The keyboard focus shows as the style's focus rectangle just inside the edge; it is not part
-        // of the window's picture.
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // The keyboard focus shows as a dotted rectangle just inside the edge, as the lists show it; it is
+        // not part of the window's picture.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 
