@@ -23,6 +23,10 @@ BOOL CKemoApp::InitInstance()
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
+    if (m_startDocument) {
+        cmdInfo.m_nShellCommand = m_startDocument->IsEmpty() ? CCommandLineInfo::FileNew : CCommandLineInfo::FileOpen;
+        cmdInfo.m_strFileName = *m_startDocument;
+    }
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
     m_pMainWnd->ShowWindow(SW_SHOW);

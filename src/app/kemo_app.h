@@ -1,6 +1,9 @@
 // The application object: start-up in the framework's order and the About command.
 #pragma once
 
+#include <optional>
+
+#include "platform/cstring.h"
 #include "platform/ui/win_app.h"
 
 class CKemoApp : public CWinApp {
@@ -10,4 +13,11 @@ public:
     int ExitInstance() override;
     BOOL OnCommand(UINT nID) override;
     void OnAppAbout();
+
+    // The document named on the program's command line (empty: a new document), as main read it; without
+    // it the start-up reads the arguments itself.
+    void SetStartDocument(const CString& path) { m_startDocument = path; }
+
+private:
+    std::optional<CString> m_startDocument;
 };

@@ -1,16 +1,15 @@
 // The program's entry point and its command-line tools for lesson authors.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <cstdio>
-#include <cstring>
 
+#include "app/command_line.h"
 #include "app/kemo_app.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
 #include "storyboard/storyboard_json.h"
+#include "canvas/export_all.h"
 #include "canvas/lesson_export.h"
-#include <QRegularExpression>
 
 namespace {
 
@@ -53,6 +52,8 @@ int DumpStoryboard(const QStringList& names)
 // Renders the named lesson (all lessons when no name is given) into PNG files under dir.
 int ExportLessons(const QString& dir, const QStringList& names, QSize size)
 {
+    if (names.isEmpty())
+        return ExportAllLessons(QCoreApplication::applicationFilePath(), dir, size);
     auto cases = ParseCourseCases();
     const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
     bool found = false;
@@ -61,14 +62,8 @@ int ExportLessons(const QString& dir, const QStringList& names, QSize size)
             continue;
         found = true;
         c->BuildScenes();
-        QString folder = dir;
-        if (wanted.IsEmpty()) {
-            QString slug = c->m_strName.ToQString().toLower();
-            slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-            folder += QStringLiteral("/%1-%2").arg(c->m_nLesson).arg(slug);
-        }
         QString error;
-        if (!ExportLesson(*c, folder, size, &error)) {
+        if (!ExportLesson(*c, dir, size, &error)) {
             std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
             return 1;
         }
@@ -82,15 +77,6 @@ int ExportLessons(const QString& dir, const QStringList& names, QSize size)
     return 0;
 }
 
-bool HasOption(int argc, char** argv, const char* option)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0)
-            return true;
-    }
-    return false;
-}
-
 // The one application object.
 CKemoApp theApp;
 
@@ -98,10 +84,10 @@ CKemoApp theApp;
 
 int main(int argc, char** argv)
 {
-    const bool tool = HasOption(argc, argv, "--list") || HasOption(argc, argv, "--dump-storyboard") ||
-                      HasOption(argc, argv, "--export") ||
-                      HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h") ||
-                      HasOption(argc, argv, "--version") || HasOption(argc, argv, "-v");
+    CKemoCommandLine commandLine;
+    if (const int exitCode = commandLine.Read(argc, argv); exitCode >= 0)
+        return exitCode;
+    const bool tool = commandLine.IsTool();
     PrepareRuntimeEnvironment(tool);
     if (!tool) {
         if (!HasDisplay()) {
@@ -109,6 +95,7 @@ int main(int argc, char** argv)
                                  "Run it in a desktop session, or see kemo --help for what works without one.\n");
             return 1;
         }
+        theApp.SetStartDocument(CString::FromQString(commandLine.Positional().value(0)));
         return AfxWinMain(argc, argv);
     }
 
@@ -116,44 +103,17 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Pexa Intro to C++ Programming: an animated tutorial of C++."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption listOption(
-        QStringLiteral("list"),
-        QStringLiteral("Print the course: chapter, lesson, title and steps, one lesson per line, tab-separated."));
-    const QCommandLineOption dumpOption(
-        QStringLiteral("dump-storyboard"),
-        QStringLiteral("Print the built storyboard of the lesson NAME (all lessons when no NAME is given) as JSON."));
-    const QCommandLineOption exportOption(
-        QStringLiteral("export"),
-        QStringLiteral("Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by "
-                       "step and tick by tick, into PNG files under DIR."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption sizeOption(QStringLiteral("size"),
-                                        QStringLiteral("Canvas size for --export, WIDTHxHEIGHT (default 800x466)."),
-                                        QStringLiteral("WxH"), QStringLiteral("800x466"));
-    parser.addOption(listOption);
-    parser.addOption(dumpOption);
-    parser.addOption(exportOption);
-    parser.addOption(sizeOption);
-    parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Lesson name for --dump-storyboard."),
-                                 QStringLiteral("[NAME]"));
-    parser.process(app);
-
-    if (parser.isSet(exportOption)) {
-        const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
+    if (commandLine.IsSet(commandLine.m_export)) {
+        const QStringList wh = commandLine.Value(commandLine.m_size).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;
         const int h = wh.size() == 2 ? wh[1].toInt() : 0;
         if (w <= 0 || h <= 0 || w > 10000 || h > 10000) {
             std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
             return 2;
         }
-        return ExportLessons(parser.value(exportOption), parser.positionalArguments(), QSize(w, h));
+        return ExportLessons(commandLine.Value(commandLine.m_export), commandLine.Positional(), QSize(w, h));
     }
-    if (parser.isSet(dumpOption))
-        return DumpStoryboard(parser.positionalArguments());
+    if (commandLine.IsSet(commandLine.m_dump))
+        return DumpStoryboard(commandLine.Positional());
     return ListCourse();
 }

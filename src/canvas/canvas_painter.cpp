@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "canvas/maker.h"
-#include "canvas/mem_dc.h"
 #include "course/use_case.h"
 #include "storyboard/build_state.h"
 
@@ -35,20 +34,38 @@ CCanvasPainter::~CCanvasPainter()
 
 void CCanvasPainter::OnDraw(CDC* pDC, CUseCase* current)
 {
-    CMemDC dc(pDC);
-    PaintBackground(&dc, current);
-    CFont* oldFont = dc.SelectObject(&m_fontTitle);
+    // Every target is already an off-screen picture that reaches the screen in one piece, so the paint
+    // goes straight into it; the context's own settings are put back afterwards.
+    CFont* oldFont = pDC->GetCurrentFont();
+    const COLORREF oldText = pDC->GetTextColor();
+    const COLORREF oldBk = pDC->GetBkColor();
+    PaintScene(pDC, current);
+    pDC->SelectObject(oldFont);
+    pDC->SetTextColor(oldText);
+    pDC->SetBkColor(oldBk);
+}
+
+void CCanvasPainter::PaintScene(CDC* pDC, CUseCase* current)
+{
+    const COLORREF bk = pDC->GetBkColor();
+    PaintBackground(pDC, current);
+    // Texts start from the target's background colour.
+    pDC->SetBkColor(bk);
+    CFont* oldFont = pDC->SelectObject(&m_fontTitle);
     if (!current) {
-        PaintIntroduction(&dc);
+        PaintIntroduction(pDC);
         return;
     }
-    dc.SetBkColor(GetCaseBackgroundColor());
-    dc.TextOut(25, 3, current->m_strTitle);
+    pDC->SetBkColor(GetCaseBackgroundColor());
+    CRect clip, title(CPoint(25, 3), pDC->GetTextExtent(current->m_strTitle));
+    pDC->GetClipBox(&clip);
+    if (CRect().IntersectRect(clip, title))
+        pDC->TextOut(25, 3, current->m_strTitle);
     if (current->m_nCurrentStep == -1)
         return;
     // Scene objects find the context's default font, pen and brush.
-    dc.SelectObject(oldFont);
-    m_reveal.PaintSteps(&dc, *current);
+    pDC->SelectObject(oldFont);
+    m_reveal.PaintSteps(pDC, *current);
 }
 
 void CCanvasPainter::PaintBackground(CDC* pDC, CUseCase* current)

@@ -12,10 +12,11 @@ public:
     CCanvasPainter();
     ~CCanvasPainter();
 
-    // A whole paint through an off-screen context covering pDC's clip box.
+    // A whole paint of pDC's clip box; the context's font and colours are left as they were.
     void OnDraw(CDC* pDC, CUseCase* current);
     void PaintBackground(CDC* pDC, CUseCase* current);
     void PaintIntroduction(CDC* pDC);
+    void PaintScene(CDC* pDC, CUseCase* current);
 
     CSceneReveal m_reveal;
     CFont m_fontTitle;  // Times New Roman, 22 point, bold

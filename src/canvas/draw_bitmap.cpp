@@ -33,9 +33,6 @@ void CDrawBitmap::MoveCornerTo(CPoint pt) { m_rect.OffsetRect(pt.x - m_rect.left
 
 void CDrawBitmap::Draw(CDC* pDC)
 {
-    const int n = int(m_path.size());
-    if (n > 0 && m_nPathPos < n)
-        MoveCornerTo(m_path[size_t(m_nPathPos)]);
     if (m_nVisible != 1 || m_nBitmapId == 0)
         return;
 
@@ -68,27 +65,27 @@ void CDrawBitmap::Draw(CDC* pDC)
 
 bool CDrawBitmap::Animate(int direction)
 {
-    const int n = int(m_path.size());
-    if (direction < 0 && n > 0) {
-        // Stepping back shows the end of the motion at once (or rewinds a finished one).
-        if (m_nPathPos < n) {
-            m_nPathPos = n;
-            MoveCornerTo(m_path.back());
-        } else {
-            m_nPathPos = 0;
-            MoveCornerTo(m_path.front());
-        }
+    if (direction < 0) {
+        JumpToEnd();
         return false;
     }
-    if (m_nPathPos < n) {
-        MoveCornerTo(m_path[size_t(m_nPathPos)]);
-        ++m_nPathPos;
-        return true;
-    }
-    if (m_nPathPos == n) {
-        m_nPathPos = 0;
-        if (n != 0)
-            MoveCornerTo(m_path.front());
-    }
-    return false;
+    if (m_nPathPos >= int(m_path.size()))
+        return false;
+    MoveCornerTo(m_path[size_t(m_nPathPos)]);
+    ++m_nPathPos;
+    return true;
+}
+
+void CDrawBitmap::Rewind()
+{
+    m_nPathPos = 0;
+    if (!m_path.empty())
+        MoveCornerTo(m_path.front());
+}
+
+void CDrawBitmap::JumpToEnd()
+{
+    m_nPathPos = int(m_path.size());
+    if (!m_path.empty())
+        MoveCornerTo(m_path.back());
 }

@@ -27,18 +27,35 @@ void CDrawObject::SetVisible(int value) { m_nVisible = value; }
 
 bool CDrawObject::Animate(int) { return false; }
 
+CRect CDrawObject::LabelRect(const CDC* pDC) const
+{
+    const CSize size = pDC->GetTextExtent(m_strText);
+    const CPoint c = m_rect.CenterPoint();
+    const CPoint topLeft(c.x - size.cx / 2, c.y - size.cy / 2);
+    return CRect(topLeft, size);
+}
+
+bool CDrawObject::MeetsClip(const CDC* pDC, const CRect& clip) const
+{
+    CRect area = m_rect;
+    area.NormalizeRect();
+    // A line's first point may lie on the right or bottom edge of its rectangle.
+    area.InflateRect(1, 1);
+    CRect common;
+    if (common.IntersectRect(area, clip))
+        return true;
+    if (m_strText.IsEmpty() || m_nVisible != 1 || GetKind() == KIND_TEXT || GetKind() == KIND_LINE)
+        return false;
+    return common.IntersectRect(LabelRect(pDC), clip) != FALSE;
+}
+
 void CDrawObject::DrawLabel(CDC* pDC, COLORREF background)
 {
     if (m_strText.IsEmpty() || m_nVisible != 1)
         return;
     pDC->SetTextColor(m_crColor);
     pDC->SetBkColor(background);
-    CSize size;
-    pDC->GetTextExtentPoint32(m_strText.GetString(), m_strText.GetLength(), &size);
-    const CPoint c = m_rect.CenterPoint();
-    CRect rc(c.x - size.cx / 2, c.y - size.cy / 2, 0, 0);
-    rc.right = rc.left + size.cx;
-    rc.bottom = rc.top + size.cy;
+    CRect rc = LabelRect(pDC);
     pDC->DrawText(m_strText, &rc, DT_CENTER | DT_VCENTER);
 }
 

@@ -34,12 +34,16 @@ public:
     virtual int GetVisible() const { return m_nVisible; }
     virtual void Draw(CDC* pDC);
     virtual int GetKind() const { return KIND_OBJECT; }
-    // Advances a motion by one point; true while the object is still moving.
+    // Moves a motion on by one point before a paint; true while the object is still moving.
     virtual bool Animate(int direction);
 
     const CRect& GetRect() const { return m_rect; }
     // Writes the label centred on the object over a patch of the background colour.
     void DrawLabel(CDC* pDC, COLORREF background);
+    // Where the label goes in the context's current font: centred on the object, as wide as the text.
+    CRect LabelRect(const CDC* pDC) const;
+    // Whether drawing the object can change a pixel of the clip box (a label may be wider than the object).
+    virtual bool MeetsClip(const CDC* pDC, const CRect& clip) const;
 
     int m_nVisible = 1;  // 1 shown, anything else hidden
     CRect m_rect;
@@ -111,9 +115,18 @@ public:
 
     // Appends the point to the path; the rectangle is not moved now.
     void MoveTo(const CPlacement& to) override;
+    // Draws the picture where the object is now; its rectangle takes the picture's size.
     void Draw(CDC* pDC) override;
     int GetKind() const override { return KIND_BITMAP; }
+    // Forward: moves to the next point of the path, true until the path is used up (the object then stays
+    // at its end). Backward: jumps to the end of the path.
     bool Animate(int direction) override;
+    // Its rectangle is known only once it is drawn.
+    bool MeetsClip(const CDC*, const CRect&) const override { return true; }
+    bool HasPath() const { return !m_path.empty(); }
+    // Back to the first point, so that the motion plays again.
+    void Rewind();
+    void JumpToEnd();
 
     UINT m_nBitmapId;
     DWORD m_dwRop;

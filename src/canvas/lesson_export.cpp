@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "canvas/canvas_painter.h"
+#include "canvas/png_frames.h"
 #include "canvas/retained_picture.h"
 #include "course/use_case.h"
 
@@ -13,11 +14,7 @@ constexpr int kMaxTicksPerStep = 5000;  // a reveal or a motion that never ends 
 
 bool Save(const CRetainedPicture& picture, const QString& path, QString* error)
 {
-    if (picture.Image().save(path, "PNG"))
-        return true;
-    if (error)
-        *error = QStringLiteral("cannot write %1").arg(path);
-    return false;
+    return WritePng(picture.Image(), path, error);
 }
 
 } // namespace

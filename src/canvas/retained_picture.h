@@ -25,5 +25,6 @@ public:
 
 private:
     QImage m_image;
+    QImage m_scratch;  // where an update of several rectangles is composed
     QRegion m_invalid;
 };

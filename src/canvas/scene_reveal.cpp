@@ -3,6 +3,39 @@
 
 #include "course/use_case.h"
 
+namespace {
+CDrawBitmap* Mover(CDrawObject* object)
+{
+    if (object->GetKind() != KIND_BITMAP)
+        return nullptr;
+    auto* bitmap = static_cast<CDrawBitmap*>(object);
+    return bitmap->HasPath() ? bitmap : nullptr;
+}
+
+// Whether two objects look the same on screen.
+bool SameLook(const CDrawObject* a, const CDrawObject* b)
+{
+    return a->GetKind() == b->GetKind() && a->GetRect() == b->GetRect() && a->m_nVisible == b->m_nVisible &&
+           a->m_nErase == b->m_nErase && a->m_crColor == b->m_crColor && a->m_strText == b->m_strText;
+}
+
+// Whether an object a reveal frame painted is still on screen later in the reveal: what the step keeps
+// (it is in the step picture) and what wipes something away (an eraser, a line). Dots on their way and
+// values shown for a moment are not.
+bool Lasting(const CDrawObject* object, const CFrame& picture)
+{
+    if (object->m_nErase == 1 || object->GetKind() == KIND_LINE)
+        return true;
+    if (object->GetKind() == KIND_OBJECT)
+        return false;  // a marker paints nothing
+    for (int i = 0; i < picture.GetSize(); ++i) {
+        if (SameLook(object, picture.GetAt(i)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
 {
     if (useCase.m_nCurrentStep < 0)
@@ -10,12 +43,46 @@ void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
     // A case with a background picture is never revealed frame by frame.
     if (useCase.m_background.m_nBitmapId != 0)
         SetIdle();
-    if (m_nFrame == 1 && useCase.m_nCurrentStep > 0)
-        DrawFrame(pDC, useCase.m_steps[size_t(useCase.m_nCurrentStep - 1)], 0, 0);
-    DrawFrame(pDC, useCase.m_steps[size_t(useCase.m_nCurrentStep)], m_nFrame,
-              useCase.m_nCurrentStep - useCase.m_nPreviousStep);
+    CStep& step = useCase.m_steps[size_t(useCase.m_nCurrentStep)];
+    if (m_nFrame >= 1 && m_nFrame < step.m_frames.size()) {
+        // Beneath the frame: what the reveal has shown so far, where this paint reaches.
+        if (useCase.m_nCurrentStep > 0)
+            DrawStill(pDC, useCase.m_steps[size_t(useCase.m_nCurrentStep - 1)], 0);
+        DrawRevealed(pDC, step, m_nFrame);
+    }
+    DrawFrame(pDC, step, m_nFrame, useCase.m_nCurrentStep - useCase.m_nPreviousStep);
     if (m_nFrame > 0)
         m_nPaintedFrame = m_nFrame;
+    m_bStarting = false;
+    m_bAdvance = false;
+}
+
+void CSceneReveal::DrawStill(CDC* pDC, CStep& step, unsigned frameIndex)
+{
+    if (frameIndex >= step.m_frames.size())
+        return;
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    CFrame& frame = step.m_frames[frameIndex];
+    for (int i = 0; i < frame.GetSize(); ++i) {
+        CDrawObject* object = frame.GetAt(i);
+        if (object->MeetsClip(pDC, clip))
+            object->Draw(pDC);
+    }
+}
+
+void CSceneReveal::DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex)
+{
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    for (unsigned f = 1; f < frameIndex && f < step.m_frames.size(); ++f) {
+        CFrame& frame = step.m_frames[f];
+        for (int i = 0; i < frame.GetSize(); ++i) {
+            CDrawObject* object = frame.GetAt(i);
+            if (object->MeetsClip(pDC, clip) && Lasting(object, step.m_frames[0]))
+                object->Draw(pDC);
+        }
+    }
 }
 
 void CSceneReveal::DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int direction)
@@ -29,17 +96,39 @@ void CSceneReveal::DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int dir
         frameIndex = 0;
         SetIdle();
     }
+    CRect clip;
+    pDC->GetClipBox(&clip);
     CFrame& frame = step.m_frames[frameIndex];
+    // Motions start on the step's first paint and move on only on the paints their ticks ask for;
+    // any other paint shows them where they are.
+    const bool advance = m_bStarting || m_bAdvance;
+    if (m_bStarting) {
+        for (int i = 0; i < frame.GetSize(); ++i) {
+            if (CDrawBitmap* mover = Mover(frame.GetAt(i)))
+                direction < 0 ? mover->JumpToEnd() : mover->Rewind();
+        }
+    }
     for (int i = 0; i < frame.GetSize(); ++i) {
         CDrawObject* object = frame.GetAt(i);
-        if (direction < 0)
-            object->Animate(direction);
-        object->Draw(pDC);
-        if (object->Animate(direction)) {
+        CDrawBitmap* mover = Mover(object);
+        if (!mover) {
+            if (object->MeetsClip(pDC, clip))
+                object->Draw(pDC);
+            continue;
+        }
+        bool moving = mover == m_pMoving;
+        if (advance)
+            moving = mover->Animate(direction);
+        else if (!moving && mover->m_nPathPos == 0)
+            mover->JumpToEnd();  // a motion that has not played: the step shows its end
+        mover->Draw(pDC);
+        if (moving) {
             // The objects after a moving one wait for the next paint.
-            m_pMoving = object;
+            m_pMoving = mover;
             break;
         }
+        if (m_pMoving == mover)
+            m_pMoving = nullptr;
     }
 }
 
@@ -67,6 +156,7 @@ void CSceneReveal::Tick(CUseCase* current, const CRect& client, const Window& wi
         }
     }
     if (m_pMoving) {
+        m_bAdvance = true;
         window.invalidateAll();
         m_pMoving = nullptr;
         window.updateNow();

@@ -26,24 +26,34 @@ public:
         m_nFrame = 0;
         m_nPaintedFrame = 1;
     }
-    // A new current step: the next full paint shows the step before and the first reveal frame.
+    // A new current step: the next full paint shows the step before and the first reveal frame, and
+    // starts the step's motions from their beginning.
     void Start()
     {
         m_nPaintedFrame = 0;
         m_nFrame = 1;
+        m_bStarting = true;
+        m_pMoving = nullptr;
     }
     bool IsIdle() const { return m_nFrame == 0; }
     bool IsRevealing() const { return m_nFrame != 0; }
 
-    // Paints the current case's steps (after background and title): the step before as the base of a
-    // reveal, then the frame being revealed, or the step picture.
+    // Paints the current case's steps (after background and title): during a reveal the step before and
+    // the frames revealed so far beneath the frame being revealed; otherwise the step picture.
     void PaintSteps(CDC* pDC, CUseCase& useCase);
-    // Paints one frame of a step; bitmaps move one point per paint (direction < 0 jumps to the end).
+    // Paints the objects of one frame of a step that meet the clip box. A moving bitmap moves one point
+    // on the step's first paint and on each paint a tick asks for (direction < 0 jumps to the end).
     void DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int direction);
+    // Paints the objects of one frame that meet the clip box, moving nothing.
+    void DrawStill(CDC* pDC, CStep& step, unsigned frameIndex);
+    // Paints what the reveal frames before frameIndex left on screen for good, where the clip box reaches.
+    void DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex);
     // One timer tick: the next reveal frame's rectangles are repainted, or the moving bitmap's next point.
     void Tick(CUseCase* current, const CRect& client, const Window& window);
 
     CDrawObject* m_pMoving = nullptr;
     unsigned m_nFrame = 0;
     unsigned m_nPaintedFrame = 1;
+    bool m_bStarting = false;  // the next paint is the step's first
+    bool m_bAdvance = false;   // the next paint is the one a tick asked for to move the moving bitmap on
 };

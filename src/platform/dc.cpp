@@ -2,7 +2,6 @@
 // lines, ellipses and focus rectangles are set pixel by pixel so that their edges are exact.
 #include "platform/dc.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -17,15 +16,6 @@ QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(colo
 COLORREF FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 namespace {
-// Text cells as the lessons were laid out for: ascent and descent each rounded up, plus the face's
-// line gap rounded, so a 12-point serif line is 20 pixels high and the 14-pixel bold sans line 16.
-int CellAscent(const QFont& font) { return int(std::ceil(QFontMetricsF(font).ascent() - 0.01)); }
-int CellHeight(const QFont& font)
-{
-    const QFontMetricsF m(font);
-    return int(std::ceil(m.ascent() - 0.01)) + int(std::ceil(m.descent() - 0.01)) + int(std::lround(m.leading()));
-}
-
 QRgb ToQRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 struct Painter : QPainter {
@@ -420,21 +410,16 @@ void CDC::DrawFocusRect(const CRect* rect)
     }
 }
 
-int CDC::GetTextHeight() const
-{
-    return CellHeight(m_pFont->GetQFont());
-}
+int CDC::GetTextHeight() const { return m_pFont->CellHeight(); }
 
 int CDC::GetAverageCharWidth() const
 {
-    QFontMetrics fm(m_pFont->GetQFont());
-    return std::max(1, fm.averageCharWidth());
+    return std::max(1, m_pFont->Metrics().averageCharWidth());
 }
 
 CSize CDC::GetTextExtent(const CString& text) const
 {
-    QFontMetrics fm(m_pFont->GetQFont());
-    return CSize(fm.horizontalAdvance(text.ToQString()), CellHeight(m_pFont->GetQFont()));
+    return CSize(m_pFont->Advance(text.ToQString()), m_pFont->CellHeight());
 }
 
 BOOL CDC::GetTextExtentPoint32(const char* text, int length, CSize* size) const
@@ -448,20 +433,17 @@ BOOL CDC::GetTextExtentPoint32(const char* text, int length, CSize* size) const
 void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& clip)
 {
     const QFont& font = m_pFont->GetQFont();
-    QFontMetrics fm(font);
     CPoint pt(x, y);
     LPtoDP(&pt);
     Painter p(m_pTarget, clip);
-    if (m_nBkMode == OPAQUE) {
-        const QRect cell = DeviceRect(x, y, x + fm.horizontalAdvance(text), y + CellHeight(font));
-        p.fillRect(cell, ToQColor(m_crBk));
-    }
+    if (m_nBkMode == OPAQUE)
+        p.fillRect(DeviceRect(x, y, x + m_pFont->Advance(text), y + m_pFont->CellHeight()), ToQColor(m_crBk));
     if (text.isEmpty())
         return;
     p.setPen(ToQColor(m_crText));
     if (!IsScaled()) {
         p.setFont(font);
-        p.drawText(QPoint(pt.x, pt.y + CellAscent(font)), text);
+        p.drawText(QPoint(pt.x, pt.y + m_pFont->CellAscent()), text);
         return;
     }
     // The glyphs are rendered at the device's size, from the same baseline.
@@ -471,7 +453,7 @@ void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& clip)
     else
         scaled.setPointSizeF(font.pointSizeF() * m_fScale);
     p.setFont(scaled);
-    p.drawText(QPointF(pt.x, DeviceY(y + CellAscent(font))), text);
+    p.drawText(QPointF(pt.x, DeviceY(y + m_pFont->CellAscent())), text);
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text)
@@ -484,7 +466,6 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
 
 CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const int* tabStops, int tabOrigin)
 {
-    QFontMetrics fm(m_pFont->GetQFont());
     const int defaultTab = 8 * GetAverageCharWidth();
     const QString all = text.ToQString();
     const QStringList parts = all.split(QLatin1Char('\t'));
@@ -506,7 +487,7 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
                 next = tabOrigin + (rel / step + 1) * step;
             }
             if (HasTarget() && m_nBkMode == OPAQUE) {
-                CRect gap(cx, y, next, y + CellHeight(m_pFont->GetQFont()));
+                CRect gap(cx, y, next, y + m_pFont->CellHeight());
                 LPtoDP(&gap);
                 Painter p(m_pTarget, clip);
                 p.fillRect(QRect(gap.left, gap.top, gap.Width(), gap.Height()), ToQColor(m_crBk));
@@ -515,14 +496,14 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
         }
         if (HasTarget())
             DrawTextLine(cx, y, parts[i], clip);
-        cx += fm.horizontalAdvance(parts[i]);
+        cx += m_pFont->Advance(parts[i]);
     }
-    return CSize(cx - x, CellHeight(m_pFont->GetQFont()));
+    return CSize(cx - x, m_pFont->CellHeight());
 }
 
 namespace {
 // Breaks one paragraph into lines no wider than maxWidth where it can, between words.
-QStringList WrapParagraph(const QString& para, int maxWidth, const QFontMetrics& fm)
+QStringList WrapParagraph(const QString& para, int maxWidth, const CFont& font)
 {
     QStringList lines;
     QString current;
@@ -544,7 +525,7 @@ QStringList WrapParagraph(const QString& para, int maxWidth, const QFontMetrics&
             continue;
         }
         QString candidate = current + ws + word;
-        if (!word.isEmpty() && fm.horizontalAdvance(candidate) > maxWidth && !current.trimmed().isEmpty()) {
+        if (!word.isEmpty() && font.Advance(candidate) > maxWidth && !current.trimmed().isEmpty()) {
             lines << current;
             current = word;
         } else {
@@ -560,8 +541,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
 {
     if (!rect)
         return 0;
-    QFontMetrics fm(m_pFont->GetQFont());
-    const int lineHeight = CellHeight(m_pFont->GetQFont());
+    const int lineHeight = m_pFont->CellHeight();
     QString all = text.ToQString();
     all.remove(QLatin1Char('\r'));
 
@@ -572,7 +552,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
         const QStringList paragraphs = all.split(QLatin1Char('\n'));
         for (const QString& para : paragraphs) {
             if (format & DT_WORDBREAK)
-                lines << WrapParagraph(para, rect->Width(), fm);
+                lines << WrapParagraph(para, rect->Width(), *m_pFont);
             else
                 lines << para;
         }
@@ -582,7 +562,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const QString& line : lines)
-            widest = std::max(widest, fm.horizontalAdvance(line));
+            widest = std::max(widest, m_pFont->Advance(line));
         if (!(format & DT_WORDBREAK) || widest > rect->Width())
             rect->right = rect->left + widest;
         rect->bottom = rect->top + totalHeight;
@@ -606,7 +586,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format)
         return totalHeight;
 
     for (const QString& line : lines) {
-        int width = fm.horizontalAdvance(line);
+        const int width = m_pFont->Advance(line);
         int x = rect->left;
         if (format & DT_CENTER)
             x = rect->left + (rect->Width() - width) / 2;

@@ -2,6 +2,8 @@
 #include "platform/gdi.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <cmath>
 #include <map>
 
 #include "platform/fonts.h"
@@ -45,6 +47,7 @@ BOOL CFont::CreatePixelFont(int pixelHeight, int weight, const char* faceName)
         pixelHeight = 16;
     m_font = MakeFont(faceName ? faceName : "", pixelHeight, weight);
     m_nPixelHeight = pixelHeight;
+    ForgetMeasures();
     m_bCreated = true;
     return TRUE;
 }
@@ -53,7 +56,52 @@ BOOL CFont::DeleteObject()
 {
     m_nPixelHeight = 0;
     m_font = QFont();
+    ForgetMeasures();
     return CGdiObject::DeleteObject();
+}
+
+void CFont::ForgetMeasures()
+{
+    m_nCellAscent = m_nCellHeight = -1;
+    m_pMetrics.reset();
+    m_advances.clear();
+}
+
+const QFontMetrics& CFont::Metrics() const
+{
+    if (!m_pMetrics)
+        m_pMetrics = std::make_unique<QFontMetrics>(m_font);
+    return *m_pMetrics;
+}
+
+int CFont::CellAscent() const
+{
+    if (m_nCellAscent < 0)
+        m_nCellAscent = int(std::ceil(QFontMetricsF(m_font).ascent() - 0.01));
+    return m_nCellAscent;
+}
+
+int CFont::CellHeight() const
+{
+    if (m_nCellHeight < 0) {
+        const QFontMetricsF m(m_font);
+        m_nCellHeight =
+            int(std::ceil(m.ascent() - 0.01)) + int(std::ceil(m.descent() - 0.01)) + int(std::lround(m.leading()));
+    }
+    return m_nCellHeight;
+}
+
+int CFont::Advance(const QString& text) const
+{
+    constexpr int kMaxKept = 8192;  // a bound for fonts that measure ever new texts
+    auto it = m_advances.constFind(text);
+    if (it != m_advances.constEnd())
+        return *it;
+    if (m_advances.size() >= kMaxKept)
+        m_advances.clear();
+    const int width = Metrics().horizontalAdvance(text);
+    m_advances.insert(text, width);
+    return width;
 }
 
 CFont* CFont::GetDefaultFont()

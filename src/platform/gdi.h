@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <memory>
 
@@ -66,13 +68,26 @@ public:
     // The character height in pixels; 0 when not created.
     int GetPixelHeight() const { return m_nPixelHeight; }
     const QFont& GetQFont() const { return m_font; }
+    // A line of text as the lessons were laid out for: ascent and descent each rounded up, plus the
+    // face's line gap rounded. Measured once per font.
+    int CellAscent() const;
+    int CellHeight() const;
+    // The width of a text in this font, measured once per text and kept with the font.
+    int Advance(const QString& text) const;
+    const QFontMetrics& Metrics() const;
 
     // The context's default font: a bold sans serif with a 16-pixel line.
     static CFont* GetDefaultFont();
 
 private:
+    void ForgetMeasures();
+
     QFont m_font;
     int m_nPixelHeight = 0;
+    mutable int m_nCellAscent = -1;
+    mutable int m_nCellHeight = -1;
+    mutable std::unique_ptr<QFontMetrics> m_pMetrics;
+    mutable QHash<QString, int> m_advances;
 };
 
 class CPen : public CGdiObject {

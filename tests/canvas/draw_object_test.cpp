@@ -182,14 +182,16 @@ TEST(DrawBitmap, AnimatesForwardAndJumpsToTheEndBackwards)
     while (b.Animate(1))
         shown.push_back(b.GetRect().TopLeft());
     EXPECT_EQ(shown, (std::vector<CPoint>{{0, 0}, {30, 0}, {60, 5}}));
-    EXPECT_EQ(b.m_nPathPos, 0);                       // rewound after the last point
-    EXPECT_EQ(b.GetRect(), CRect(0, 0, 10, 10));      // at the first point, size kept
+    EXPECT_FALSE(b.Animate(1));                   // a finished motion stays at its end
+    EXPECT_EQ(b.GetRect(), CRect(60, 5, 70, 15));  // size kept
 
+    b.Rewind();
+    EXPECT_EQ(b.GetRect().TopLeft(), CPoint(0, 0));
     EXPECT_FALSE(b.Animate(-3));
     EXPECT_EQ(b.GetRect().TopLeft(), CPoint(60, 5));
     EXPECT_EQ(b.m_nPathPos, 3);
-    EXPECT_FALSE(b.Animate(-1));  // a finished motion rewinds
-    EXPECT_EQ(b.GetRect().TopLeft(), CPoint(0, 0));
+    EXPECT_FALSE(b.Animate(-1));
+    EXPECT_EQ(b.GetRect().TopLeft(), CPoint(60, 5));
 
     CDrawBitmap still(CRect(1, 1, 2, 2), 0, SRCCOPY, kGreen);
     EXPECT_FALSE(still.Animate(1));
@@ -206,6 +208,7 @@ TEST(DrawBitmap, DrawFollowsThePathAndCollapsesWhenThePictureIsMissing)
 
     CDrawBitmap missing(CRect(10, 10, 40, 40), 9999, SRCCOPY, kGreen);
     missing.MoveTo(CPlacement(CPoint(50, 60)));
+    missing.Animate(1);
     missing.Draw(&canvas.dc);
     EXPECT_EQ(missing.GetRect(), CRect(50, 60, 50, 60));
     EXPECT_EQ(canvas.Count(kGreen, QRect(0, 0, 200, 120)), 200 * 120);

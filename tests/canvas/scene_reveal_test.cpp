@@ -193,7 +193,7 @@ TEST_F(SceneReveal, BitmapsMoveOnePointPerTickAndJumpToTheEndBackwards)
         if (w.fullRepaints > before)
             xs.push_back(bitmap->GetRect().left);
     }
-    EXPECT_EQ(xs, (std::vector<int>{10, 20, 30, 10}));  // the paint after the last point rewinds
+    EXPECT_EQ(xs, (std::vector<int>{10, 20, 30, 30}));  // the marker stays at the end of its path
     EXPECT_EQ(w.fullRepaints, 3);
     EXPECT_EQ(m_reveal.m_pMoving, nullptr);
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# kemo --list, --dump-storyboard and --export: output, exit codes and files.
+# kemo --list, --dump-storyboard, --export, --help and --version: output, exit codes and files; bad command lines.
 set -euo pipefail
 KEMO=$1
 WORK=$(mktemp -d)
@@ -40,4 +40,31 @@ grep -q 'Stack Frames' "$WORK/none.err" || fail "unknown lesson does not list th
 
 "$KEMO" --export "$WORK/export" "Quick Start" --size 640x400
 [ -f "$WORK/export/title.png" ] && [ -f "$WORK/export/step04.png" ] || fail "--export files"
+# Malformed command lines say what is wrong, then the usage, on standard error, and exit 2 without a window
+# (a window would keep the program running until the timeout).
+while IFS='|' read -r args message; do
+  set +e
+  # shellcheck disable=SC2086
+  HOME=$WORK timeout 20 "$KEMO" $args >"$WORK/bad.out" 2>"$WORK/bad.err"
+  code=$?
+  set -e
+  [ $code -eq 2 ] || fail "kemo $args exits $code, not 2"
+  [ ! -s "$WORK/bad.out" ] || fail "kemo $args wrote to standard output"
+  grep -qF "$message" "$WORK/bad.err" || fail "kemo $args does not say: $message"
+  grep -q '^Usage: kemo \[options\]' "$WORK/bad.err" || fail "kemo $args does not show the usage"
+done <<'CASES'
+--bogus|Unknown option 'bogus'
+--version=1|Unexpected value after '--version'
+--help-all --list|stand alone
+-h a.pxq|stand alone
+--export|Missing value after '--export'
+-platform offscreen one.pxq two.pxq|Too many arguments
+CASES
+
+"$KEMO" --help >"$WORK/help.txt"
+grep -q -- '--dump-storyboard' "$WORK/help.txt" || fail "--help does not list the tools"
+! grep -q -- '-platform' "$WORK/help.txt" || fail "--help lists Qt's own options"
+"$KEMO" --help-all | grep -q -- '--platform' || fail "--help-all does not list Qt's own options"
+[ "$("$KEMO" --version)" = "kemo $(sed -n 's/^project(kemo VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] ||
+  fail "--version prints $("$KEMO" --version)"
 echo "command-line tools passed"

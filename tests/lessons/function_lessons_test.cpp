@@ -5,7 +5,6 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "canvas/canvas_painter.h"
@@ -127,10 +126,8 @@ QRegion Differences(const QImage& a, const QImage& b)
     return diff;
 }
 
-QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // A marker's 24 x 24 square with its top-left corner at p.
-QRect MarkerSquare(CPoint p) { return QRect(p.x, p.y, 24, 24); }
 
 } // namespace
 
@@ -500,12 +497,10 @@ TEST(StaticMembersLesson, WhatEachStepShows)
 
 // ---- reveals ----
 
-// The last tick of each step's reveal against a full repaint of the step. The two lessons over a call
-// diagram are never revealed frame by frame: each step is painted whole and only the marker moves. The
-// last tick leaves it at its path's last point; the motion then rewinds, so a later full repaint starts
-// it again from the first point, and the objects after a moving marker wait for its motion to end. Those
-// are the only differences.
-TEST(LessonReveals, DiagramLessonsDifferOnlyByTheMarkersEnds)
+// The last tick of each step against a full repaint of the step. The two lessons over a call diagram are
+// never revealed frame by frame: each step is painted whole and only the marker moves, and it rests at
+// its path's last point, so a later full repaint shows exactly what the last tick showed.
+TEST(LessonReveals, DiagramLessonsEndOnTheirPictures)
 {
     const struct {
         const char* lesson;
@@ -516,58 +511,25 @@ TEST(LessonReveals, DiagramLessonsDifferOnlyByTheMarkersEnds)
         CLessonScreen screen(lesson.Case());
         for (int s = 0; s < int(lesson.Case().m_steps.size()); ++s) {
             SCOPED_TRACE(testing::Message() << l.lesson << " step " << s);
-            std::vector<QRect> ends;
-            QRegion explained;
-            bool afterMoving = false;
-            for (int i = 0; lesson.Step(s).GetFrameCount() > 0 && i < lesson.Picture(s).GetSize(); ++i) {
-                const CDrawObject* o = lesson.Picture(s)[i];
-                if (o->GetVisible() != 1)
-                    continue;
-                if (afterMoving) {
-                    // Not painted while the marker before it moves (a resting marker's square).
-                    explained += o->GetKind() == KIND_BITMAP ? MarkerSquare(o->GetRect().TopLeft())
-                                                             : ToQRect(o->GetRect());
-                } else if (o->GetKind() == KIND_BITMAP && !static_cast<const CDrawBitmap*>(o)->m_path.empty()) {
-                    const std::vector<CPoint>& path = static_cast<const CDrawBitmap*>(o)->m_path;
-                    ends.push_back(MarkerSquare(path.front()));
-                    ends.push_back(MarkerSquare(path.back()));
-                    afterMoving = true;
-                }
-            }
-            for (const QRect& end : ends)
-                explained += end;
             const StepScreens screens = screen.Play(s);
             const QRegion diff = Differences(screens.lastTick, screens.picture);
-            EXPECT_TRUE(diff.subtracted(explained).isEmpty()) << "unexplained at " << diff.boundingRect().x()
-                                                              << ", " << diff.boundingRect().y();
-            // A marker that moves is seen at both ends.
-            for (const QRect& end : ends)
-                EXPECT_FALSE(diff.intersected(end).isEmpty());
+            EXPECT_TRUE(diff.isEmpty()) << "differs at " << diff.boundingRect().x() << ", " << diff.boundingRect().y();
         }
     }
 }
 
-// The stack lesson is revealed frame by frame; its last tick shows the step picture but for pixels that
-// reveal frames wiped around objects they did not hold. Line rectangles are one pixel wider than the line
-// on both sides, and a frame repaints the background over its objects' whole rectangles.
-TEST(LessonReveals, StackFramesEndOnTheirPicturesButForLineRectangles)
+// The stack lesson is revealed frame by frame; its last tick shows exactly the step picture: a frame
+// repaints its rectangles with what lies beneath them, so nothing is wiped around its objects.
+TEST(LessonReveals, StackFramesEndOnTheirPictures)
 {
     CBuiltLesson lesson("Stack Frames", &BuildStackFramesLesson);
     CLessonScreen screen(lesson.Case());
-    std::map<int, QRegion> expected;
-    // Step 0: every separator is revealed alone, and the row above it, inside its rectangle, loses the
-    // left side's pixel.
-    for (int n = 4; n <= 14; ++n)
-        expected[0] += QRect(384, 24 * n - 1, 1, 1);
-    // Step 10: after the last repaint of all objects, hiding the register title and EAX repaints every
-    // visible line; the left side's rectangle takes the right border of the address cells of rows 4 to 12.
-    expected[10] = QRegion(383, 96, 1, 24 * 9);
     for (int s = 0; s < 11; ++s) {
         SCOPED_TRACE(s);
         const StepScreens screens = screen.Play(s);
         const QRegion diff = Differences(screens.lastTick, screens.picture);
         const QRect box = diff.boundingRect();
-        EXPECT_TRUE(diff == expected[s]) << diff.rectCount() << " rectangles differ within " << box.x() << ", "
-                                         << box.y() << ", " << box.width() << " x " << box.height();
+        EXPECT_TRUE(diff.isEmpty()) << diff.rectCount() << " rectangles differ within " << box.x() << ", " << box.y()
+                                    << ", " << box.width() << " x " << box.height();
     }
 }

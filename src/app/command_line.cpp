@@ -1,0 +1,107 @@
+// Command-line parsing.
+#include "app/command_line.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "platform/runtime_env.h"
+
+namespace {
+
+// The options Qt's application objects take for themselves (QGuiApplication, QApplication and the X11
+// platform); the parser accepts them so that they reach Qt, and --help leaves them out.
+const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                       "qwindowgeometry", "geometry", "qwindowicon", "icon",
+                                       "qwindowtitle", "title", "session", "display", "name",
+                                       "style", "stylesheet", "qmljsdebugger"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
+
+void Print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
+
+} // namespace
+
+CKemoCommandLine::CKemoCommandLine()
+{
+    m_parser.setApplicationDescription(QStringLiteral("Pexa Intro to C++ Programming: an animated tutorial of C++."));
+    m_parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A document to open in the window; with --dump-storyboard or --export, a lesson NAME."),
+        QStringLiteral("[FILE|NAME]"));
+    // Qt spells its options with one dash (-platform xcb, -style=fusion).
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+    for (const char* name : kQtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+}
+
+QCommandLineOption CKemoCommandLine::Add(const QCommandLineOption& option)
+{
+    m_parser.addOption(option);
+    return option;
+}
+
+QCommandLineOption CKemoCommandLine::AddTool(const QCommandLineOption& option)
+{
+    m_tools.append(option);
+    return Add(option);
+}
+
+bool CKemoCommandLine::IsTool() const
+{
+    for (const QCommandLineOption& option : m_tools) {
+        if (m_parser.isSet(option))
+            return true;
+    }
+    return false;
+}
+
+QString CKemoCommandLine::HelpText() const
+{
+    // Without an application object Qt cannot know the program's name.
+    QString text = m_parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("kemo"));
+    return text;
+}
+
+int CKemoCommandLine::Read(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    if (!m_parser.parse(arguments))
+        error = m_parser.errorText();
+    const bool help = m_parser.isSet(m_help) || m_parser.isSet(QStringLiteral("help-all"));
+    const bool version = m_parser.isSet(m_version);
+    if (error.isEmpty() && (help || version) && m_parser.optionNames().size() + Positional().size() > 1)
+        error = QStringLiteral("--help and --version stand alone; they take no other option or argument.");
+    if (error.isEmpty() && Positional().size() > 1)
+        error = QStringLiteral("Too many arguments: %1.").arg(Positional().join(QLatin1Char(' ')));
+    if (!error.isEmpty()) {
+        Print(stderr, QStringLiteral("kemo: %1\n\n%2").arg(error, HelpText()));
+        return 2;
+    }
+    if (version) {
+        Print(stdout, QStringLiteral("kemo %1\n").arg(QStringLiteral(PROJECT_VERSION_STRING)));
+        return 0;
+    }
+    if (m_parser.isSet(QStringLiteral("help-all"))) {
+        // Qt lists its own options only through its application object.
+        PrepareRuntimeEnvironment(true);
+        QApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kemo"));
+        m_parser.process(app);  // prints the help and ends the program
+    }
+    if (help) {
+        Print(stdout, HelpText());
+        return 0;
+    }
+    return -1;
+}

@@ -1,0 +1,53 @@
+// The program's command line: every option it knows, read once, before the Qt application is made.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+class CKemoCommandLine {
+public:
+    CKemoCommandLine();
+
+    // Reads argv (Qt's own options such as -platform or -style are accepted and left to Qt).
+    // Returns -1 when the program goes on; otherwise it has printed the help, the version or what is
+    // wrong with the command line (then the usage, on standard error) and returns the exit code.
+    int Read(int argc, char** argv);
+
+    // Whether a command-line tool runs instead of the window.
+    bool IsTool() const;
+    bool IsSet(const QCommandLineOption& option) const { return m_parser.isSet(option); }
+    QString Value(const QCommandLineOption& option) const { return m_parser.value(option); }
+    QStringList Values(const QCommandLineOption& option) const { return m_parser.values(option); }
+    // The arguments that are no option: the document to open, or a lesson name for the tools.
+    QStringList Positional() const { return m_parser.positionalArguments(); }
+
+    // The usage text as --help prints it.
+    QString HelpText() const;
+
+private:
+    QCommandLineParser m_parser;
+    QList<QCommandLineOption> m_tools;
+
+    // Adds an option of the window (or one that modifies a tool); returns it.
+    QCommandLineOption Add(const QCommandLineOption& option);
+    // Adds an option that runs a tool instead of the window; returns it.
+    QCommandLineOption AddTool(const QCommandLineOption& option);
+
+public:
+    // The options, one line each; they are added in this order, which is the order --help lists them.
+    const QCommandLineOption m_help = m_parser.addHelpOption();
+    const QCommandLineOption m_version = m_parser.addVersionOption();
+    const QCommandLineOption m_list = AddTool(
+        {"list", "Print the course: chapter, lesson, title and steps, one lesson per line, tab-separated."});
+    const QCommandLineOption m_dump = AddTool(
+        {"dump-storyboard",
+         "Print the built storyboard of the lesson NAME (all lessons when no NAME is given) as JSON."});
+    const QCommandLineOption m_export = AddTool(
+        {"export",
+         "Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by step and "
+         "tick by tick, into PNG files under DIR.",
+         "DIR"});
+    const QCommandLineOption m_size =
+        Add({"size", "Canvas size for --export, WIDTHxHEIGHT (default 800x466).", "WxH", "800x466"});
+};

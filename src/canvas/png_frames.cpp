@@ -1,0 +1,70 @@
+// Palette conversion and PNG writing of canvas frames.
+#include "canvas/png_frames.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+// zlib's fastest level: frames of a few flat colours compress well at any level.
+constexpr int kPngQuality = 80;
+} // namespace
+
+QImage PaletteImage(const QImage& frame)
+{
+    const QImage source = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
+                              ? frame
+                              : frame.convertToFormat(QImage::Format_RGB32);
+    QImage indexed(source.size(), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return QImage();
+    QList<QRgb> colors;
+    QRgb last = 0;
+    uchar lastIndex = 0;
+    bool haveLast = false;
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb color = in[x] | 0xff000000u;
+            if (!haveLast || color != last) {
+                const auto it = std::find(colors.cbegin(), colors.cend(), color);
+                if (it != colors.cend()) {
+                    lastIndex = uchar(it - colors.cbegin());
+                } else {
+                    if (colors.size() == 256)
+                        return QImage();
+                    lastIndex = uchar(colors.size());
+                    colors.append(color);
+                }
+                last = color;
+                haveLast = true;
+            }
+            out[x] = lastIndex;
+        }
+    }
+    indexed.setColorTable(colors);
+    return indexed;
+}
+
+bool WritePng(const QImage& frame, const QString& path, QString* error)
+{
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+        return false;
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    const QImage palette = PaletteImage(frame);
+    QImageWriter writer(&file, "png");
+    writer.setQuality(kPngQuality);
+    if (!writer.write(palette.isNull() ? frame : palette)) {
+        file.cancelWriting();
+        return fail(file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString());
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
