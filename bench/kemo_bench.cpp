@@ -39,7 +39,7 @@ void PaintStepPicture(benchmark::State& state)
         painter.OnDraw(&dc, &c);
     }
 }
-BENCHMARK(PaintStepPicture)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintStepPicture)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // Splitting every step of every lesson into coloured chunks, as listing the lessons does.
 void SplitAllSteps(benchmark::State& state)

@@ -10,13 +10,42 @@ void RegisterAppResources()
         {IDR_MAINFRAME,
          "Pexa Intro to C++ Programming\n\nPexa\nPexa Files (*.pxq)\n.pxq\nPexa.Document\nKemo Document"},
         {AFX_IDS_APP_TITLE, "Pexa Intro to C++ Programming"},
+        {ID_FILE_EXPORT, "Export lessons as web pages, a printable handout or animations\nExport"},
+        {ID_FILE_PRINT, "Print a handout of the lesson or the course\nPrint"},
+        {ID_VIEW_ZOOM_IN, "Show the lesson larger\nZoom In"},
+        {ID_VIEW_ZOOM_OUT, "Show the lesson smaller\nZoom Out"},
+        {ID_VIEW_ACTUAL_SIZE, "Show the lesson at its own size\nActual Size"},
+        {ID_VIEW_ZOOM_FIT, "Make the lesson's picture fill the canvas\nFit"},
+        {ID_VIEW_TREE, "Show or hide the topic tree\nShow Tree"},
+        {ID_VIEW_PRESENT, "Show the canvas and the code full screen\nPresent"},
+        {ID_VIEW_AUTOPLAY, "Play the lesson step by step, or stop playing\nPlay"},
+        {ID_VIEW_SLOWER, "Wait longer between the steps while playing\nSlower"},
+        {ID_VIEW_FASTER, "Wait less between the steps while playing\nFaster"},
+        {ID_HELP_QUICK_START, "Open the Quick Start lesson\nQuick Start"},
+        {ID_INDICATOR_ZOOM, "400%"},
+        {ID_INDICATOR_PLAY, "Playing"},
         // "Ready", the lock indicators and the menu prompts are the framework's standard texts.
     });
 
     AfxSetMenuTable(IDR_MAINFRAME, {
-                                       {"&File", {{"E&xit", ID_APP_EXIT}}},
-                                       {"&View", {{"&Status Bar", ID_VIEW_STATUS_BAR}}},
-                                       {"&Help", {{"&About Tutorial...", ID_APP_ABOUT}}},
+                                       {"&File",
+                                        {{"&Export...", ID_FILE_EXPORT},
+                                         {"&Print...\tCtrl+P", ID_FILE_PRINT},
+                                         {"E&xit\tCtrl+Q", ID_APP_EXIT}}},
+                                       {"&View",
+                                        {{"&Status Bar", ID_VIEW_STATUS_BAR},
+                                         {"Show &Tree\tCtrl+T", ID_VIEW_TREE},
+                                         {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN},
+                                         {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT},
+                                         {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE},
+                                         {"&Fit", ID_VIEW_ZOOM_FIT},
+                                         {"&Present\tF11", ID_VIEW_PRESENT},
+                                         {"P&lay\tSpace", ID_VIEW_AUTOPLAY},
+                                         {"Slo&wer", ID_VIEW_SLOWER},
+                                         {"Fast&er", ID_VIEW_FASTER}}},
+                                       {"&Help",
+                                        {{"&Quick Start\tF1", ID_HELP_QUICK_START},
+                                         {"&About Tutorial...", ID_APP_ABOUT}}},
                                    });
 
     AfxSetAcceleratorTable(IDR_MAINFRAME, {
@@ -34,6 +63,16 @@ void RegisterAppResources()
                                               {"Shift+Ins", ID_EDIT_PASTE},
                                               {"F6", ID_NEXT_PANE},
                                               {"Shift+F6", ID_PREV_PANE},
+                                              {"Ctrl+Q", ID_APP_EXIT},
+                                              {"F1", ID_HELP_QUICK_START},
+                                              {"Ctrl+T", ID_VIEW_TREE},
+                                              {"Ctrl++", ID_VIEW_ZOOM_IN},
+                                              {"Ctrl+=", ID_VIEW_ZOOM_IN},
+                                              {"Ctrl+-", ID_VIEW_ZOOM_OUT},
+                                              {"Ctrl+0", ID_VIEW_ACTUAL_SIZE},
+                                              {"F11", ID_VIEW_PRESENT},
+                                              {"Esc", ID_VIEW_PRESENT_END},
+                                              {"Space", ID_VIEW_AUTOPLAY},
                                           });
 
     AfxSetDialogTemplate(
@@ -47,7 +86,8 @@ void RegisterAppResources()
              {DlgItemKind::Icon, -1, 11, 17, 21, 20, "", 0, 0, IDR_MAINFRAME},
              {DlgItemKind::Static, -1, 47, 6, 123, 13, "Pexa Intro to C++ Programming", SS_NOPREFIX},
              {DlgItemKind::Static, -1, 47, 23, 160, 31,
-              "\nAn animated tutorial of C++ programming. Free to use and share."},
+              "\nVersion " PROJECT_VERSION_STRING ", under the MIT License. The fonts are under the SIL "
+              "Open Font License 1.1."},
              {DlgItemKind::DefPushButton, IDOK, 178, 6, 50, 14, "OK", WS_TABSTOP},
              {DlgItemKind::Edit, IDC_WEB_ADDRESS, 48, 56, 102, 15, "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP,
               WS_EX_STATICEDGE},

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "export/export_command.h"
+
 class CKemoCommandLine {
 public:
     CKemoCommandLine();
@@ -46,7 +48,7 @@ public:
     const QCommandLineOption m_export = AddTool(
         {"export",
          "Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by step and "
-         "tick by tick, into PNG files under DIR.",
+         "tick by tick, into files under DIR in the --format chosen.",
          "DIR"});
     const QCommandLineOption m_size =
         Add({"size", "Canvas size for --export, WIDTHxHEIGHT (default 800x466).", "WxH", "800x466"});
@@ -59,4 +61,10 @@ public:
          "Add the lessons of the lesson file FILE after the built-in ones for --list, --dump-storyboard and "
          "--export (may be repeated).",
          "FILE"});
+    const QCommandLineOption m_format = Add({"format", ExportFormatHelp(), "FORMAT", "png"});
+    const QCommandLineOption m_register = AddTool(
+        {"register", "Register the program and its documents with the desktop for this user, as the window does "
+                     "when no installed package provides them, then quit."});
+    const QCommandLineOption m_unregister =
+        AddTool({"unregister", "Remove what the program registered with the desktop for this user, then quit."});
 };

@@ -1,9 +1,21 @@
-// Tells the user's desktop about the ".pxq" document type: a shared-mime-info type and a .desktop entry.
+// Tells the user's desktop about the program and its ".pxq" documents when no installed package does: the
+// desktop entry, the document type and the icons, from the files under res/ embedded as resources.
 #pragma once
 
-#include <vector>
+#include <QString>
 
-#include "platform/ui/win_app.h"
+// The application id: the name of the desktop entry, the metainfo, the icons and the Wayland app id.
+inline constexpr char kAppId[] = "example.pexa.kemo";
 
-// Writes the user's registration files when they are missing or out of date; never fails the start-up.
-void RegisterDocumentTypeWithDesktop(const std::vector<CShellFileType>& types);
+// Whether an installed package (a folder of XDG_DATA_DIRS) provides the document type and an entry for it.
+bool IsDesktopRegistrationInstalled();
+
+// Writes the user's registration unless an installed package provides it: the entry, the type and the
+// icons when they are missing or out of date, then the desktop and MIME databases when they changed or
+// are missing. Returns false when something could not be written, and says what in *error (when given);
+// the start-up goes on regardless.
+bool RegisterWithDesktop(QString* error = nullptr);
+
+// Removes what RegisterWithDesktop wrote, and the caches it made when nothing else uses them.
+// Returns false and says why when something could not be removed.
+bool UnregisterFromDesktop(QString* error);

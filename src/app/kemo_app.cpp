@@ -1,9 +1,12 @@
 // Start-up: settings, the document template, the desktop's document type, the command line, the window.
 #include "app/kemo_app.h"
 
+#include <QGuiApplication>
+
 #include "app/about_dlg.h"
 #include "app/app_resources.h"
 #include "app/desktop_registration.h"
+#include "app/export_dlg.h"
 #include "app/main_frame.h"
 #include "course/kemo_doc.h"
 #include "course/kemo_view.h"
@@ -19,7 +22,8 @@ BOOL CKemoApp::InitInstance()
         new CSingleDocTemplate(IDR_MAINFRAME, NewObject<CKemoDoc>, NewObject<CMainFrame>, NewObject<CKemoView>));
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
-    RegisterDocumentTypeWithDesktop(GetShellFileTypes());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+    RegisterWithDesktop();
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
@@ -49,8 +53,12 @@ BOOL CKemoApp::OnCommand(UINT nID)
     case ID_FILE_OPEN:
         OnFileOpen();
         return TRUE;
+    case ID_FILE_EXPORT:
+    case ID_FILE_PRINT:
+        OnFileExportOrPrint(nID);
+        return TRUE;
     default:
-        // Printing is not offered: the tree would print blank. The edit keys have no handler.
+        // The edit keys have no handler.
         return CWinApp::OnCommand(nID);
     }
 }
@@ -59,4 +67,19 @@ void CKemoApp::OnAppAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+void CKemoApp::OnFileExportOrPrint(UINT nID)
+{
+    // Exports and the handout show the lesson from its start, not the window's current step.
+    auto* frame = static_cast<CFrameWnd*>(m_pMainWnd);
+    auto* doc = frame ? static_cast<CKemoDoc*>(frame->GetActiveDocument()) : nullptr;
+    const QString lesson = doc && doc->HasCurrentCase() ? doc->GetCurrentCaseName().ToQString() : QString();
+    QWidget* parent = frame ? frame->GetWidget() : nullptr;
+    if (nID == ID_FILE_PRINT) {
+        PrintHandout(parent, lesson);
+        return;
+    }
+    CExportDlg dialog(parent, lesson);
+    dialog.exec();
 }

@@ -13,6 +13,8 @@ public:
     int ExitInstance() override;
     BOOL OnCommand(UINT nID) override;
     void OnAppAbout();
+    // File > Export... and File > Print...
+    void OnFileExportOrPrint(UINT nID);
 
     // The document named on the program's command line (empty: a new document), as main read it; without
     // it the start-up reads the arguments itself.

@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/desktop_registration.h"
 #include "app/kemo_app.h"
 #include "authoring/lesson_course.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
 #include "storyboard/storyboard_json.h"
-#include "canvas/export_all.h"
-#include "canvas/lesson_export.h"
+#include "export/export_command.h"
 
 namespace {
 
@@ -54,35 +54,19 @@ int DumpStoryboard(const QStringList& names, const CLessonScripts& files)
     return 0;
 }
 
-// Renders the named lesson (all lessons when no name is given) into PNG files under dir.
-int ExportLessons(const QString& dir, const QStringList& names, QSize size, const CLessonScripts& files)
+// Registers the program with the user's desktop, or removes that registration.
+int Register(bool add)
 {
-    // The whole built-in course runs one process per lesson; with lesson files, everything runs here.
-    if (names.isEmpty() && files.empty())
-        return ExportAllLessons(QCoreApplication::applicationFilePath(), dir, size);
-    auto cases = CourseCasesWith(files);
-    const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
-    bool found = false;
-    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
-        auto& c = *it;
-        // One lesson by name: the last of that name, so that a lesson file's goes first.
-        if (!wanted.IsEmpty() && (found || !(c->m_strName == wanted)))
-            continue;
-        found = true;
-        c->BuildScenes();
-        QString error;
-        if (!ExportLesson(*c, wanted.IsEmpty() ? LessonExportFolder(dir, *c) : dir, size, &error)) {
-            std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
-            return 1;
-        }
+    if (add && IsDesktopRegistrationInstalled()) {
+        std::printf("kemo: an installed package provides the desktop entry and the document type; nothing "
+                    "was written.\n");
+        return 0;
     }
-    if (!found) {
-        std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
-        for (auto& c : cases)
-            std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
-        return 2;
-    }
-    return 0;
+    QString error;
+    if (add ? RegisterWithDesktop(&error) : UnregisterFromDesktop(&error))
+        return 0;
+    std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
+    return 1;
 }
 
 // The one application object.
@@ -123,6 +107,8 @@ int main(int argc, char** argv)
         std::fputs(errors.c_str(), stderr);
         return 1;
     }
+    if (commandLine.IsSet(commandLine.m_register) || commandLine.IsSet(commandLine.m_unregister))
+        return Register(commandLine.IsSet(commandLine.m_register));
     if (commandLine.IsSet(commandLine.m_export)) {
         const QStringList wh = commandLine.Value(commandLine.m_size).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;
@@ -131,7 +117,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
             return 2;
         }
-        return ExportLessons(commandLine.Value(commandLine.m_export), commandLine.Positional(), QSize(w, h), files);
+        return RunExportCommand(commandLine.Value(commandLine.m_export), commandLine.Positional(),
+                                commandLine.Value(commandLine.m_format), QSize(w, h), CourseCasesWith(files),
+                                files.empty());
     }
     if (commandLine.IsSet(commandLine.m_dump))
         return DumpStoryboard(commandLine.Positional(), files);

@@ -1,9 +1,21 @@
 // Main window creation: size, panes and status bar.
 #include "app/main_frame.h"
 
+#include "app/accessibility.h"
+#include "app/app_resources.h"
+#include "app/classroom.h"
 #include "canvas/data_view.h"
 #include "course/kemo_view.h"
 #include "listing/code_view.h"
+
+namespace {
+const UINT kIndicators[] = {ID_SEPARATOR,      ID_INDICATOR_PLAY, ID_INDICATOR_ZOOM,
+                            ID_INDICATOR_CAPS, ID_INDICATOR_NUM,  ID_INDICATOR_SCRL};
+} // namespace
+
+CMainFrame::CMainFrame() = default;
+
+CMainFrame::~CMainFrame() = default;
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -18,6 +30,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 
 BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
 {
+    InstallAccessibleInterfaces();
     CRect client;
     GetClientRect(&client);
     const int w = client.Width();
@@ -40,10 +53,32 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR))
         return -1;
-    if (!m_wndStatusBar.SetIndicators(indicators, int(sizeof(indicators) / sizeof(UINT))))
+    if (!m_wndStatusBar.SetIndicators(kIndicators, int(sizeof(kIndicators) / sizeof(UINT))))
         return -1;
+    const std::vector<CView*> panes = GetPaneViews();
+    if (panes.size() == 3) {
+        m_pClassroom = std::make_unique<CClassroom>(this, dynamic_cast<CKemoView*>(panes[0]),
+                                                    dynamic_cast<CDataView*>(panes[1]),
+                                                    dynamic_cast<CCodeView*>(panes[2]));
+        NameThePanes(dynamic_cast<CKemoView*>(panes[0]), dynamic_cast<CDataView*>(panes[1]),
+                     dynamic_cast<CCodeView*>(panes[2]), &m_wndStatusBar);
+    }
     return 0;
+}
+
+BOOL CMainFrame::OnCommand(UINT nID)
+{
+    if (m_pClassroom && m_pClassroom->OnCommand(nID))
+        return TRUE;
+    return CFrameWnd::OnCommand(nID);
+}
+
+void CMainFrame::SetIndicatorText(UINT nID, const QString& text)
+{
+    for (int i = 0; i < int(sizeof(kIndicators) / sizeof(UINT)); ++i) {
+        if (kIndicators[i] == nID)
+            m_wndStatusBar.SetPaneText(i, CString::FromQString(text));
+    }
 }

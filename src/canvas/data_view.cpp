@@ -3,6 +3,21 @@
 
 #include "app/about_dlg.h"
 #include "course/kemo_doc.h"
+#include "course/step_text.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The introduction screen in words.
+const char kIntroductionText[] = "Introduction to C++ Programming\nInstructions:\n1. Select topic from the tree.\n"
+                                 "2. Click inside the demo window to view the animation.";
+// The introduction's texts end there; a lesson's picture keeps this margin around its objects.
+constexpr CSize kIntroductionSize(560, 215);
+constexpr int kMargin = 25;
+} // namespace
 
 CDataView::CDataView() = default;
 
@@ -28,6 +43,7 @@ void CDataView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     m_painter.m_reveal.SetIdle();
+    UpdateAccessibleText();
 }
 
 void CDataView::OnUpdate(CView*, LPARAM lHint, CObject*)
@@ -37,6 +53,61 @@ void CDataView::OnUpdate(CView*, LPARAM lHint, CObject*)
     else
         m_painter.m_reveal.SetIdle();
     InvalidateRect(nullptr, TRUE);
+    UpdateAccessibleText();
+}
+
+void CDataView::UpdateAccessibleText()
+{
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    CUseCase* current = CurrentCase();
+    const int step = current ? current->m_nCurrentStep : -1;
+    QString name = QStringLiteral("Lesson canvas");
+    QString description = QString::fromLatin1(kIntroductionText);
+    if (current && step >= 0) {
+        const QStringList lines = StepTextLines(*current, step);
+        name += QStringLiteral(": %1, %2").arg(lines.value(0), lines.value(1));
+        description = lines.join(QLatin1Char('\n'));
+    } else if (current) {
+        name += QStringLiteral(": ") + current->m_strTitle.ToQString().simplified();
+        description = current->m_strTitle.ToQString().simplified();
+    }
+    // A screen reader speaks a changed name and description; every step change announces both.
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+    QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent descriptionChanged(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&descriptionChanged);
+}
+
+void CDataView::SetZoom(double factor)
+{
+    if (factor == m_fZoom)
+        return;
+    m_fZoom = factor;
+    m_painter.m_reveal.SetIdle();
+    InvalidateRect(nullptr, TRUE);
+}
+
+CSize CDataView::PictureSize() const
+{
+    CUseCase* current = CurrentCase();
+    if (!current)
+        return kIntroductionSize;
+    CRect extent = current->m_background.GetRect();
+    for (const CStep& step : current->m_steps) {
+        if (step.m_frames.empty())
+            continue;
+        const CFrame& picture = step.m_frames.front();
+        for (int i = 0; i < picture.GetSize(); ++i) {
+            const CRect r = picture.GetAt(i)->GetRect();
+            extent.right = std::max(extent.right, std::max(r.left, r.right));
+            extent.bottom = std::max(extent.bottom, std::max(r.top, r.bottom));
+        }
+    }
+    return CSize(std::max(extent.right + kMargin, kIntroductionSize.cx), std::max(extent.bottom + kMargin, 60));
 }
 
 CUseCase* CDataView::CurrentCase() const
@@ -45,7 +116,26 @@ CUseCase* CDataView::CurrentCase() const
     return (doc && doc->HasCurrentCase()) ? &doc->GetCurrentCase() : nullptr;
 }
 
-void CDataView::OnDraw(CDC* pDC) { m_painter.OnDraw(pDC, CurrentCase()); }
+void CDataView::OnDraw(CDC* pDC)
+{
+    if (m_fZoom != 1.0) {
+        // The lesson's coordinates are scaled; the window origin the paint was given is in window pixels.
+        const CPoint origin = pDC->GetWindowOrg();
+        const CPoint viewport = pDC->GetViewportOrg();
+        pDC->SetWindowOrg(0, 0);
+        pDC->SetViewportOrg(viewport.x - origin.x, viewport.y - origin.y);
+        pDC->SetScale(m_fZoom);
+    }
+    m_painter.OnDraw(pDC, CurrentCase());
+}
+
+CRect CDataView::ToWindow(const CRect& r) const
+{
+    if (m_fZoom == 1.0)
+        return r;
+    return CRect(int(std::floor(r.left * m_fZoom)), int(std::floor(r.top * m_fZoom)), int(std::ceil(r.right * m_fZoom)),
+                 int(std::ceil(r.bottom * m_fZoom)));
+}
 
 BOOL CDataView::OnEraseBkgnd(CDC*)
 {
@@ -63,7 +153,12 @@ void CDataView::OnTimer(UINT_PTR)
 {
     CRect client;
     GetClientRect(&client);
-    const CSceneReveal::Window window{[this](const CRect& r) { InvalidateRect(&r, TRUE); },
+    if (m_fZoom != 1.0)
+        client.SetRect(0, 0, int(std::ceil(client.Width() / m_fZoom)), int(std::ceil(client.Height() / m_fZoom)));
+    const CSceneReveal::Window window{[this](const CRect& r) {
+                                          const CRect area = ToWindow(r);
+                                          InvalidateRect(&area, TRUE);
+                                      },
                                       [this] { InvalidateRect(nullptr, TRUE); }, [this] { UpdateWindow(); }};
     m_painter.m_reveal.Tick(CurrentCase(), client, window);
 }

@@ -22,6 +22,12 @@ public:
     // The painter holds the reveal state and the fonts; tests read it.
     const CCanvasPainter& Painter() const { return m_painter; }
 
+    // The factor the canvas shows the lesson at (1: its own size).
+    void SetZoom(double factor);
+    double GetZoom() const { return m_fZoom; }
+    // The size the current picture (the lesson's or the introduction) takes at its own size.
+    CSize PictureSize() const;
+
 protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
@@ -41,4 +47,10 @@ private:
     CUseCase* CurrentCase() const;
     // Forward or back, only while a lesson is current and no step is being revealed.
     void RequestStep(LPARAM hint);
+    // A rectangle of the lesson in window pixels (the zoom applied), covering every pixel it touches.
+    CRect ToWindow(const CRect& r) const;
+    // The canvas's accessible name and description: the current step in words.
+    void UpdateAccessibleText();
+
+    double m_fZoom = 1.0;
 };

@@ -42,6 +42,12 @@ public:
     void DrawLabel(CDC* pDC, COLORREF background);
     // Where the label goes in the context's current font: centred on the object, as wide as the text.
     CRect LabelRect(const CDC* pDC) const;
+    // Whether the other object paints the same thing in the same place.
+    bool LooksLike(const CDrawObject& other) const
+    {
+        return GetKind() == other.GetKind() && m_rect == other.m_rect && m_nVisible == other.m_nVisible &&
+               m_nErase == other.m_nErase && m_crColor == other.m_crColor && m_strText == other.m_strText;
+    }
     // Whether drawing the object can change a pixel of the clip box (a label may be wider than the object).
     virtual bool MeetsClip(const CDC* pDC, const CRect& clip) const;
 

@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // zlib's fastest level: frames of a few flat colours compress well at any level.
@@ -22,9 +23,15 @@ QImage PaletteImage(const QImage& frame)
     QRgb last = 0;
     uchar lastIndex = 0;
     bool haveLast = false;
+    const size_t rowBytes = size_t(source.width()) * sizeof(QRgb);
     for (int y = 0; y < source.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         uchar* out = indexed.scanLine(y);
+        // Most rows of a canvas frame repeat the row above.
+        if (y > 0 && std::memcmp(in, source.constScanLine(y - 1), rowBytes) == 0) {
+            std::memcpy(out, indexed.constScanLine(y - 1), size_t(source.width()));
+            continue;
+        }
         for (int x = 0; x < source.width(); ++x) {
             const QRgb color = in[x] | 0xff000000u;
             if (!haveLast || color != last) {

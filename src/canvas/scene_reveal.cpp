@@ -12,13 +12,6 @@ CDrawBitmap* Mover(CDrawObject* object)
     return bitmap->HasPath() ? bitmap : nullptr;
 }
 
-// Whether two objects look the same on screen.
-bool SameLook(const CDrawObject* a, const CDrawObject* b)
-{
-    return a->GetKind() == b->GetKind() && a->GetRect() == b->GetRect() && a->m_nVisible == b->m_nVisible &&
-           a->m_nErase == b->m_nErase && a->m_crColor == b->m_crColor && a->m_strText == b->m_strText;
-}
-
 // Whether an object a reveal frame painted is still on screen later in the reveal: what the step keeps
 // (it is in the step picture) and what wipes something away (an eraser, a line). Dots on their way and
 // values shown for a moment are not.
@@ -29,7 +22,7 @@ bool Lasting(const CDrawObject* object, const CFrame& picture)
     if (object->GetKind() == KIND_OBJECT)
         return false;  // a marker paints nothing
     for (int i = 0; i < picture.GetSize(); ++i) {
-        if (SameLook(object, picture.GetAt(i)))
+        if (object->LooksLike(*picture.GetAt(i)))
             return true;
     }
     return false;
@@ -73,13 +66,23 @@ void CSceneReveal::DrawStill(CDC* pDC, CStep& step, unsigned frameIndex)
 
 void CSceneReveal::DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex)
 {
+    if (m_pLastingStep != &step) {
+        // Which objects of the step's frames last is worked out once per step.
+        m_pLastingStep = &step;
+        m_lasting.assign(step.m_frames.size(), {});
+        for (size_t f = 1; f < step.m_frames.size(); ++f) {
+            const CFrame& frame = step.m_frames[f];
+            for (int i = 0; i < frame.GetSize(); ++i)
+                m_lasting[f].push_back(Lasting(frame.GetAt(i), step.m_frames[0]));
+        }
+    }
     CRect clip;
     pDC->GetClipBox(&clip);
     for (unsigned f = 1; f < frameIndex && f < step.m_frames.size(); ++f) {
         CFrame& frame = step.m_frames[f];
         for (int i = 0; i < frame.GetSize(); ++i) {
             CDrawObject* object = frame.GetAt(i);
-            if (object->MeetsClip(pDC, clip) && Lasting(object, step.m_frames[0]))
+            if (m_lasting[f][size_t(i)] && object->MeetsClip(pDC, clip))
                 object->Draw(pDC);
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/dc.h"
 
@@ -34,6 +35,7 @@ public:
         m_nFrame = 1;
         m_bStarting = true;
         m_pMoving = nullptr;
+        m_pLastingStep = nullptr;
     }
     bool IsIdle() const { return m_nFrame == 0; }
     bool IsRevealing() const { return m_nFrame != 0; }
@@ -56,4 +58,8 @@ public:
     unsigned m_nPaintedFrame = 1;
     bool m_bStarting = false;  // the next paint is the step's first
     bool m_bAdvance = false;   // the next paint is the one a tick asked for to move the moving bitmap on
+
+private:
+    const CStep* m_pLastingStep = nullptr;   // the step m_lasting describes
+    std::vector<std::vector<char>> m_lasting;  // per frame and object: whether it stays on screen
 };

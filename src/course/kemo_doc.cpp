@@ -61,14 +61,14 @@ BOOL CKemoDoc::IsModified() { return CDocument::IsModified(); }
 
 void CKemoDoc::SetModifiedFlag(BOOL bModified) { CDocument::SetModifiedFlag(bModified); }
 
-BOOL CKemoDoc::OnNewDocument()
+BOOL CKemoDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+
+void CKemoDoc::DeleteContents()
 {
-    if (!CDocument::OnNewDocument())
-        return FALSE;
+    // A new or opened document starts the course afresh: the tree lists it again and nothing is selected.
     m_mapUseCases.clear();
     m_strCurrentCase.Empty();
     m_lessons.Clear();
     m_fileLessonNames.clear();
     g_nLessonCounter = 0;
-    return TRUE;
 }

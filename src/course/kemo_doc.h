@@ -41,6 +41,7 @@ public:
     BOOL IsModified() override;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
     BOOL OnNewDocument() override;
+    void DeleteContents() override;
 
     std::map<CString, CUseCase> m_mapUseCases;
     CString m_strCurrentCase;

@@ -2,6 +2,7 @@
 #include "listing/code_view.h"
 
 #include "course/kemo_doc.h"
+#include "listing/list_accessible.h"
 
 CKemoDoc* CCodeView::GetDocument() const { return static_cast<CKemoDoc*>(CView::GetDocument()); }
 
@@ -10,6 +11,7 @@ BOOL CCodeView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 {
     if (!CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext))
         return FALSE;
+    InstallListAccessibility();
     if (!m_list.Create(kListStyle, CRect(0, 0, 100, 100), this, kListId))
         return FALSE;
     m_list.SetFont(&m_list.m_listFont, FALSE);
@@ -31,15 +33,9 @@ void CCodeView::OnInitialUpdate()
 void CCodeView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
     switch (lHint) {
-    case HINT_CASE_SELECTED: {
-        m_list.ResetList();
-        CKemoDoc* pDoc = GetDocument();
-        if (pDoc && pDoc->HasCurrentCase()) {
-            for (const CStep& step : pDoc->GetCurrentCase().m_steps)
-                m_list.AddStep(step);
-        }
+    case HINT_CASE_SELECTED:
+        FillList();
         break;
-    }
     case HINT_STEP_FORWARD:
         StepForward();
         break;
@@ -58,6 +54,29 @@ void CCodeView::OnUpdate(CView*, LPARAM lHint, CObject*)
         m_list.ResetList();
         break;
     }
+    AnnounceCurrentItem(m_list.GetWidget(), m_list.GetCurSel());
+}
+
+void CCodeView::FillList()
+{
+    m_list.ResetList();
+    CKemoDoc* pDoc = GetDocument();
+    if (pDoc && pDoc->HasCurrentCase()) {
+        for (const CStep& step : pDoc->GetCurrentCase().m_steps)
+            m_list.AddStep(step);
+    }
+}
+
+void CCodeView::SetZoom(double factor)
+{
+    if (factor == m_list.GetZoom())
+        return;
+    m_list.SetZoom(factor);
+    if (m_list.GetCount() == 0)
+        return;
+    const int sel = m_list.GetCurSel();
+    FillList();
+    m_list.SetCurSel(sel);
 }
 
 void CCodeView::OnDraw(CDC*) {}

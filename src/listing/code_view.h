@@ -21,6 +21,8 @@ public:
                 UINT nID, CCreateContext* pContext = nullptr) override;
     void OnInitialUpdate() override;
     CTextListCtrl& GetListCtrl() { return m_list; }
+    // The listing's font and rows follow the canvas's zoom; the current step stays current.
+    void SetZoom(double factor);
 
 protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -36,6 +38,8 @@ private:
     void StepBack();
     // Clears the selection and makes the same lesson current again, from its start.
     void Restart();
+    // Fills the list with the current lesson's steps.
+    void FillList();
 
     CTextListCtrl m_list;
 };

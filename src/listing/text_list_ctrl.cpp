@@ -2,6 +2,7 @@
 #include "listing/text_list_ctrl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "listing/keywords.h"
@@ -16,11 +17,36 @@ constexpr COLORREF kSelectedBack = RGB(255, 255, 180);
 CTextListCtrl::CTextListCtrl() : m_nMaxWidth(0), m_fLineSpacing(1.5f)
 {
     InitKeywords(m_keywords);
+    CreateListFont();
+}
+
+void CTextListCtrl::CreateListFont()
+{
     LOGFONT lf;
-    lf.lfHeight = 100;
+    lf.lfHeight = int(std::lround(100 * m_fZoom));
     lf.lfWeight = FW_NORMAL;
     std::strncpy(lf.lfFaceName, "Courier New", sizeof lf.lfFaceName - 1);
     m_listFont.CreatePointFontIndirect(&lf, nullptr);
+}
+
+void CTextListCtrl::SetZoom(double factor)
+{
+    if (factor == m_fZoom)
+        return;
+    m_fZoom = factor;
+    m_listFont.DeleteObject();
+    CreateListFont();
+    SetFont(&m_listFont, TRUE);
+}
+
+QString CTextListCtrl::GetItemText(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= int(m_itemChunks.size()))
+        return QString();
+    QString text;
+    for (const CTextChunk& chunk : m_itemChunks[size_t(nIndex)])
+        text += IsSeparatorChunk(chunk) ? QStringLiteral("\n") : chunk.ToQString();
+    return text;
 }
 
 CTextListCtrl::~CTextListCtrl() { m_listFont.DeleteObject(); }
@@ -42,7 +68,9 @@ void CTextListCtrl::ResetList()
 void CTextListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
     const int separators = CountSeparators(m_itemChunks[lpMeasureItemStruct->itemID]);
-    const double rowHeight = m_keywords.front().m_nPointSize * m_fLineSpacing + 3.0;
+    double rowHeight = m_keywords.front().m_nPointSize * m_fLineSpacing + 3.0;
+    if (m_fZoom != 1.0)
+        rowHeight *= m_fZoom;
     lpMeasureItemStruct->itemHeight = UINT(int(rowHeight * (separators + 1)));
 }
 

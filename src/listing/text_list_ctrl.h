@@ -2,6 +2,7 @@
 // coloured chunks; the selected item (the current step) on a light-yellow background.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "listing/text_chunk.h"
@@ -21,6 +22,12 @@ public:
     // Empties the list and forgets the widest row. The horizontal extent stays.
     void ResetList();
 
+    // The item's code lines, one per line of the text.
+    QString GetItemText(int nIndex) const;
+    // Sizes the font and the rows by the factor (1: 10 point); the caller adds the items again.
+    void SetZoom(double factor);
+    double GetZoom() const { return m_fZoom; }
+
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
 
@@ -29,4 +36,9 @@ public:
     CFont m_listFont;                                   // "Courier New", 10 point
     std::vector<std::vector<CTextChunk>> m_itemChunks;  // entry i: the chunks of item i
     float m_fLineSpacing;                               // row height in points of the first keyword
+
+private:
+    void CreateListFont();
+
+    double m_fZoom = 1.0;
 };

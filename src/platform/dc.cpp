@@ -113,21 +113,75 @@ CPoint CDC::SetWindowOrg(int x, int y)
     return old;
 }
 
-void CDC::DPtoLP(CPoint* pt, int count) const
+CPoint CDC::SetViewportOrg(int x, int y)
 {
-    for (int i = 0; i < count; ++i)
-        pt[i].Offset(m_ptWindowOrg.x, m_ptWindowOrg.y);
+    const CPoint old = m_ptViewportOrg;
+    m_ptViewportOrg = CPoint(x, y);
+    return old;
 }
 
-void CDC::DPtoLP(CRect* rect) const { rect->OffsetRect(m_ptWindowOrg.x, m_ptWindowOrg.y); }
+void CDC::SetScale(double scale) { m_fScale = scale > 0 && std::isfinite(scale) ? scale : 1.0; }
+
+int CDC::DeviceX(int x) const
+{
+    if (!IsScaled())
+        return x - m_ptWindowOrg.x + m_ptViewportOrg.x;
+    return int(std::lround(x * m_fScale) - std::lround(m_ptWindowOrg.x * m_fScale)) + m_ptViewportOrg.x;
+}
+
+int CDC::DeviceY(int y) const
+{
+    if (!IsScaled())
+        return y - m_ptWindowOrg.y + m_ptViewportOrg.y;
+    return int(std::lround(y * m_fScale) - std::lround(m_ptWindowOrg.y * m_fScale)) + m_ptViewportOrg.y;
+}
+
+int CDC::DeviceWidth(int width) const { return std::max(1, int(std::lround(width * m_fScale))); }
+
+namespace {
+// The logical coordinate of a device one, rounded down or up.
+int LogicalOf(int device, int windowOrg, int viewportOrg, double scale, bool up)
+{
+    const double logical = (device - viewportOrg + std::lround(windowOrg * scale)) / scale;
+    return int(up ? std::ceil(logical - 1e-9) : std::floor(logical + 1e-9));
+}
+} // namespace
+
+void CDC::DPtoLP(CPoint* pt, int count) const
+{
+    for (int i = 0; i < count; ++i) {
+        if (!IsScaled()) {
+            pt[i].Offset(m_ptWindowOrg.x - m_ptViewportOrg.x, m_ptWindowOrg.y - m_ptViewportOrg.y);
+        } else {
+            pt[i].x = LogicalOf(pt[i].x, m_ptWindowOrg.x, m_ptViewportOrg.x, m_fScale, false);
+            pt[i].y = LogicalOf(pt[i].y, m_ptWindowOrg.y, m_ptViewportOrg.y, m_fScale, false);
+        }
+    }
+}
+
+void CDC::DPtoLP(CRect* rect) const
+{
+    if (!IsScaled()) {
+        rect->OffsetRect(m_ptWindowOrg.x - m_ptViewportOrg.x, m_ptWindowOrg.y - m_ptViewportOrg.y);
+        return;
+    }
+    // The logical box that covers every device pixel of the rectangle.
+    rect->SetRect(LogicalOf(rect->left, m_ptWindowOrg.x, m_ptViewportOrg.x, m_fScale, false),
+                  LogicalOf(rect->top, m_ptWindowOrg.y, m_ptViewportOrg.y, m_fScale, false),
+                  LogicalOf(rect->right, m_ptWindowOrg.x, m_ptViewportOrg.x, m_fScale, true),
+                  LogicalOf(rect->bottom, m_ptWindowOrg.y, m_ptViewportOrg.y, m_fScale, true));
+}
 
 void CDC::LPtoDP(CPoint* pt, int count) const
 {
     for (int i = 0; i < count; ++i)
-        pt[i].Offset(-m_ptWindowOrg.x, -m_ptWindowOrg.y);
+        pt[i] = CPoint(DeviceX(pt[i].x), DeviceY(pt[i].y));
 }
 
-void CDC::LPtoDP(CRect* rect) const { rect->OffsetRect(-m_ptWindowOrg.x, -m_ptWindowOrg.y); }
+void CDC::LPtoDP(CRect* rect) const
+{
+    rect->SetRect(DeviceX(rect->left), DeviceY(rect->top), DeviceX(rect->right), DeviceY(rect->bottom));
+}
 
 void CDC::SetDeviceClip(const CRect& deviceRect)
 {
@@ -209,7 +263,8 @@ BOOL CDC::Rectangle(int l, int t, int r, int b)
     p.fillRect(box.adjusted(1, 1, -1, -1), ToQColor(m_pBrush->GetColor()));
     if (m_pPen->GetStyle() != PS_NULL) {
         QColor pen = ToQColor(m_pPen->GetColor());
-        int w = std::min({m_pPen->GetWidth(), box.width(), box.height()});
+        int w = std::min({IsScaled() ? DeviceWidth(m_pPen->GetWidth()) : m_pPen->GetWidth(), box.width(),
+                          box.height()});
         p.fillRect(QRect(box.left(), box.top(), box.width(), w), pen);
         p.fillRect(QRect(box.left(), box.bottom() + 1 - w, box.width(), w), pen);
         p.fillRect(QRect(box.left(), box.top(), w, box.height()), pen);
@@ -255,10 +310,20 @@ BOOL CDC::Ellipse(int l, int t, int r, int b)
     const QRect clip = ClipRect();
     const QRgb brush = ToQRgb(m_pBrush->GetColor()), pen = ToQRgb(m_pPen->GetColor());
     const bool outlined = m_pPen->GetStyle() != PS_NULL;
+    // At a scale the outline is as thick as a logical pixel: every covered pixel outside the ellipse
+    // inscribed that much further in.
+    const int thick = std::min({DeviceWidth(1), w / 2, h / 2});
+    const auto inner = thick > 1 ? EllipseSpans(w - 2 * thick, h - 2 * thick) : decltype(spans)();
+    auto inside = [&](int y, int x) {
+        const int iy = y - thick, ix = x - thick;
+        return iy >= 0 && iy < int(inner.size()) && ix >= inner[size_t(iy)].first && ix < inner[size_t(iy)].second;
+    };
     // The one-pixel outline is every covered pixel next to an uncovered one; the brush fills the rest.
     for (int y = 0; y < h; ++y) {
         for (int x = spans[size_t(y)].first; x < spans[size_t(y)].second; ++x) {
-            const bool edge = !covers(y, x - 1) || !covers(y, x + 1) || !covers(y - 1, x) || !covers(y + 1, x);
+            const bool edge = thick > 1 ? !inside(y, x)
+                                        : !covers(y, x - 1) || !covers(y, x + 1) || !covers(y - 1, x) ||
+                                              !covers(y + 1, x);
             if (!edge)
                 SetPixelClipped(rc.left + x, rc.top + y, brush, clip);
             else if (outlined)
@@ -291,6 +356,14 @@ BOOL CDC::LineTo(int x, int y)
     LPtoDP(&a);
     LPtoDP(&b);
     const QRect clip = ClipRect();
+    if (IsScaled()) {
+        // A line as wide as the pen at the device's size.
+        Painter p(m_pTarget, clip);
+        p.setPen(QPen(ToQColor(m_pPen->GetColor()), DeviceWidth(std::max(1, m_pPen->GetWidth())), Qt::SolidLine,
+                      Qt::FlatCap));
+        p.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+        return TRUE;
+    }
     const QRgb color = ToQRgb(m_pPen->GetColor());
     // Bresenham from a towards b; b itself is not drawn.
     int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
@@ -364,12 +437,23 @@ void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& clip)
     LPtoDP(&pt);
     Painter p(m_pTarget, clip);
     if (m_nBkMode == OPAQUE)
-        p.fillRect(QRect(pt.x, pt.y, m_pFont->Advance(text), m_pFont->CellHeight()), ToQColor(m_crBk));
+        p.fillRect(DeviceRect(x, y, x + m_pFont->Advance(text), y + m_pFont->CellHeight()), ToQColor(m_crBk));
     if (text.isEmpty())
         return;
-    p.setFont(font);
     p.setPen(ToQColor(m_crText));
-    p.drawText(QPoint(pt.x, pt.y + m_pFont->CellAscent()), text);
+    if (!IsScaled()) {
+        p.setFont(font);
+        p.drawText(QPoint(pt.x, pt.y + m_pFont->CellAscent()), text);
+        return;
+    }
+    // The glyphs are rendered at the device's size, from the same baseline.
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_fScale))));
+    else
+        scaled.setPointSizeF(font.pointSizeF() * m_fScale);
+    p.setFont(scaled);
+    p.drawText(QPointF(pt.x, DeviceY(y + m_pFont->CellAscent())), text);
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text)
@@ -520,11 +604,30 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
         return FALSE;
     if (width <= 0 || height <= 0)
         return TRUE;
+    const QRect targetBox = DeviceRect(x, y, x + width, y + height);
+    const QRect sourceBox = src->DeviceRect(xSrc, ySrc, xSrc + width, ySrc + height);
+    if (targetBox.size() != sourceBox.size()) {
+        // Different scales: the picture is scaled smoothly to the device's size.
+        Painter p(m_pTarget, ClipRect());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (rop == SRCCOPY)
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+        else if (rop == SRCAND)
+            p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        else
+            return FALSE;
+        const QImage copy = src->m_pTarget == m_pTarget ? m_pTarget->copy(sourceBox) : QImage();
+        if (!copy.isNull())
+            p.drawImage(QRectF(targetBox), copy);
+        else
+            p.drawImage(QRectF(targetBox), *src->m_pTarget, QRectF(sourceBox));
+        return TRUE;
+    }
     CPoint dst(x, y), from(xSrc, ySrc);
     LPtoDP(&dst);
     src->LPtoDP(&from);
     // Keep the source inside its picture and move the destination with it.
-    QRect source(from.x, from.y, width, height);
+    QRect source(from.x, from.y, sourceBox.width(), sourceBox.height());
     QRect inside = source & src->m_pTarget->rect();
     if (inside.isEmpty())
         return TRUE;

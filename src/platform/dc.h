@@ -51,6 +51,13 @@ public:
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(CPoint pt) { return SetWindowOrg(pt.x, pt.y); }
     CPoint GetWindowOrg() const { return m_ptWindowOrg; }
+    // Scale and viewport origin: device = round(logical x scale) - round(window origin x scale) + viewport
+    // origin. At a scale other than 1, fills, lines, ellipses and text are drawn at the device size and
+    // pictures copied from an unscaled context are scaled smoothly; at 1 every pixel is as without it.
+    void SetScale(double scale);
+    double GetScale() const { return m_fScale; }
+    CPoint SetViewportOrg(int x, int y);
+    CPoint GetViewportOrg() const { return m_ptViewportOrg; }
     void DPtoLP(CPoint* pt, int count = 1) const;
     void DPtoLP(CRect* rect) const;
     void DPtoLP(CSize*) const {}
@@ -96,6 +103,11 @@ private:
     QRect ClipRect() const;  // device clip intersected with the target's bounds
     void DrawTextLine(int x, int y, const QString& text, const QRect& clip);
     void SetPixelClipped(int x, int y, QRgb color, const QRect& clip);
+    int DeviceX(int x) const;
+    int DeviceY(int y) const;
+    // A line width in device pixels (at least 1).
+    int DeviceWidth(int width) const;
+    bool IsScaled() const { return m_fScale != 1.0; }
 
     QImage* m_pTarget = nullptr;
     bool m_bMemory = false;
@@ -108,6 +120,8 @@ private:
     int m_nBkMode = OPAQUE;
     int m_nMapMode = MM_TEXT;
     CPoint m_ptWindowOrg;
+    CPoint m_ptViewportOrg;
+    double m_fScale = 1.0;
     CPoint m_ptCurrent;
     bool m_bHasClip = false;
     CRect m_rcClip;  // device coordinates

@@ -6,3 +6,14 @@
 void PrepareRuntimeEnvironment(bool headless);
 // Whether a window can be shown: a display, or a platform chosen explicitly.
 bool HasDisplay();
+
+// Held while the Qt application object is made: when the window system cannot be reached (a display
+// that does not answer), the program says "kemo: cannot connect to display NAME" and exits with status 1
+// instead of aborting. Qt's messages meanwhile are held back, and passed on once the start succeeded.
+class CPlatformStartGuard {
+public:
+    CPlatformStartGuard();
+    ~CPlatformStartGuard();
+    CPlatformStartGuard(const CPlatformStartGuard&) = delete;
+    CPlatformStartGuard& operator=(const CPlatformStartGuard&) = delete;
+};

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -14,94 +16,14 @@
 #include <QWidget>
 
 #include "app/desktop_registration.h"
-#include "app/kemo_app.h"
-#include "app/main_frame.h"
-#include "canvas/data_view.h"
-#include "course/kemo_doc.h"
-#include "course/kemo_view.h"
-#include "listing/code_view.h"
+#include "app_fixture.h"
 #include "platform/ui/doc_template.h"
-#include "test_support.h"
-
-namespace {
-
-COLORREF Pixel(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
-
-class KemoApp : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QSettings("Local AppWizard-Generated Applications", "Pexa Intro to C++ Programming").clear();
-        ASSERT_TRUE(m_app.InitInstance());
-        m_pFrame = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
-        ASSERT_NE(m_pFrame, nullptr);
-        const std::vector<CView*> panes = m_pFrame->GetPaneViews();
-        ASSERT_EQ(panes.size(), 3u);
-        m_pTree = dynamic_cast<CKemoView*>(panes[0]);
-        m_pCanvas = dynamic_cast<CDataView*>(panes[1]);
-        m_pCode = dynamic_cast<CCodeView*>(panes[2]);
-        ASSERT_TRUE(m_pTree && m_pCanvas && m_pCode);
-        m_pDoc = dynamic_cast<CKemoDoc*>(m_pTree->GetDocument());
-        ASSERT_NE(m_pDoc, nullptr);
-    }
-
-    QTreeWidget* Tree() const { return m_pTree->GetTreeCtrl().GetTreeWidget(); }
-    QTreeWidgetItem* Item(const QString& text) const
-    {
-        const QList<QTreeWidgetItem*> found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-    void SelectInTree(const QString& text)
-    {
-        QTreeWidgetItem* item = Item(text);
-        ASSERT_NE(item, nullptr) << text.toStdString();
-        Tree()->setCurrentItem(item);
-    }
-    QWidget* CanvasWidget() const { return m_pCanvas->GetWidget(); }
-    // Waits until the canvas has finished revealing the current step.
-    void WaitForReveal()
-    {
-        ASSERT_TRUE(WaitUntil([this] { return m_pCanvas->Painter().m_reveal.IsIdle(); }, 20000));
-    }
-    void ClickCanvas(Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(CanvasWidget(), button, Qt::NoModifier, QPoint(400, 300));
-    }
-
-    CKemoApp m_app;
-    CModalAnswerer m_modals{[this](QWidget* w) {
-        m_modalTitles << w->windowTitle();
-        if (auto* files = qobject_cast<QFileDialog*>(w)) {
-            m_fileFilters << files->nameFilters();
-            if (!m_strSaveAs.isEmpty()) {
-                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (name) {
-                    name->setText(m_strSaveAs);
-                    QTest::keyClick(name, Qt::Key_Return);
-                }
-                return;
-            }
-        }
-        if (auto* edit = w->findChild<QLineEdit*>())
-            m_modalEditTexts << edit->text();
-        RejectDialog(w);
-    }};
-    QStringList m_modalTitles;
-    QStringList m_modalEditTexts;
-    QStringList m_fileFilters;
-    QString m_strSaveAs;  // the file name a save dialog is answered with
-    CMainFrame* m_pFrame = nullptr;
-    CKemoView* m_pTree = nullptr;
-    CDataView* m_pCanvas = nullptr;
-    CCodeView* m_pCode = nullptr;
-    CKemoDoc* m_pDoc = nullptr;
-};
-
-} // namespace
 
 TEST_F(KemoApp, StartsWithTheCourseInTheTreeAndTheIntroductionOnTheCanvas)
 {
     EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), "Pexa Intro to C++ Programming");
+    // The window is matched to its desktop entry by the application id.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(kAppId));
     // The views hear the document in the order tree, canvas, listing.
     const std::vector<CView*>& views = m_pDoc->GetViews();
     ASSERT_EQ(views.size(), 3u);
@@ -234,13 +156,16 @@ TEST_F(KemoApp, ClickWithoutALessonOpensTheAboutBox)
     ASSERT_EQ(m_modalTitles, QStringList{"About Intro to C++ Programming"});
     ASSERT_EQ(m_modalEditTexts.size(), 1);
     EXPECT_TRUE(m_modalEditTexts[0].endsWith(".example"));
+    EXPECT_TRUE(m_modalLabels.contains("Version " PROJECT_VERSION_STRING ", under the MIT License"))
+        << m_modalLabels.toStdString();
+    EXPECT_TRUE(m_modalLabels.contains("SIL Open Font License 1.1"));
     ClickCanvas(Qt::RightButton);
     QTest::keyClick(CanvasWidget(), Qt::Key_Right);
     EXPECT_EQ(m_modalTitles.size(), 1);
     EXPECT_FALSE(m_pDoc->HasCurrentCase());
 }
 
-TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
+TEST_F(KemoApp, NewDocumentReturnsToTheStartEditKeysDoNothingAndCtrlPOffersToPrint)
 {
     SelectInTree("Simple math");
     ClickCanvas();
@@ -251,7 +176,7 @@ TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
     QWidget* frame = m_pFrame->GetWidget();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+P"})
+    for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V"})
         QTest::keySequence(frame, QKeySequence(QString::fromLatin1(keys)));
     EXPECT_TRUE(m_pDoc->HasCurrentCase());
     EXPECT_TRUE(m_modalTitles.isEmpty());
@@ -265,6 +190,8 @@ TEST_F(KemoApp, NewDocumentReturnsToTheStartAndEditKeysDoNothing)
         EXPECT_FALSE(c.IsBuilt()) << name;
     EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), "Pexa Intro to C++ Programming");
     EXPECT_TRUE(m_modalTitles.isEmpty());  // nothing asked to be saved
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(m_modalTitles, QStringList{"Print the handout"});  // refused: nothing is printed
 }
 
 TEST_F(KemoApp, ForwardOnTheLastStepRestartsTheLesson)
@@ -340,35 +267,122 @@ TEST_F(KemoApp, DocumentSelectionRules)
     EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Stack Frames");
 }
 
-TEST(DesktopRegistration, WritesTheDocumentTypeForTheUserAndKeepsItCurrent)
+// A private data folder and system folders for the registration, restored afterwards.
+class DesktopRegistration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DATA_DIRS")};
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", m_system.path().toUtf8());
+        qunsetenv("KEMO_NO_DESKTOP_REGISTRATION");
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", m_saved.first);
+        qputenv("XDG_DATA_DIRS", m_saved.second);
+        qputenv("KEMO_NO_DESKTOP_REGISTRATION", "1");
+    }
+    // Everything in the data folder, sorted, separated by spaces.
+    std::string DataFiles() const
+    {
+        QStringList files;
+        QDirIterator it(m_data.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(m_data.path()).relativeFilePath(it.next());
+        files.sort();
+        return files.join(QLatin1Char(' ')).toStdString();
+    }
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_system;
+    QPair<QByteArray, QByteArray> m_saved;
+};
+
+TEST_F(DesktopRegistration, WritesForTheUserKeepsItCurrentAndUndoesIt)
 {
-    QTemporaryDir data;
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qunsetenv("KEMO_NO_DESKTOP_REGISTRATION");
-    const std::vector<CShellFileType> types = {{".pxq", "Pexa.Document", "Kemo Document", "Pexa Files (*.pxq)"}};
-    RegisterDocumentTypeWithDesktop(types);
+    ASSERT_TRUE(RegisterWithDesktop());
+    const QDir data(m_data.path());
+    EXPECT_EQ(Read(data.filePath("mime/packages/example.pexa.kemo.xml")), Read(":/desktop/example.pexa.kemo.xml"));
+    const QByteArray entry = Read(data.filePath("applications/example.pexa.kemo.desktop"));
+    EXPECT_TRUE(entry.contains("MimeType=application/x-pexa-document;"));
+    EXPECT_TRUE(entry.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\" %f"));
+    EXPECT_TRUE(entry.contains("Icon=example.pexa.kemo\n"));
+    for (const char* size : {"16x16", "48x48", "256x256"})
+        EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("icons/hicolor/%1/apps/example.pexa.kemo.png")
+                                                    .arg(QLatin1String(size)))))
+            << size;
+    EXPECT_TRUE(QFile::exists(data.filePath("mime/mime.cache")));
+    EXPECT_TRUE(Read(data.filePath("applications/mimeinfo.cache")).contains("application/x-pexa-document="));
 
-    QFile mime(data.filePath("mime/packages/pexa-document.xml"));
-    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
-    const QByteArray xml = mime.readAll();
-    EXPECT_TRUE(xml.contains("<glob pattern=\"*.pxq\"/>"));
-    EXPECT_TRUE(xml.contains("<comment>Kemo Document</comment>"));
-    QFile desktop(data.filePath("applications/kemo.desktop"));
-    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(desktop.readAll().contains("MimeType=application/x-pexa-document;"));
-    desktop.close();
+    // A stale entry (the program moved) is written again; a deleted MIME cache is rebuilt.
+    {
+        QFile stale(data.filePath("applications/example.pexa.kemo.desktop"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stale.write("[Desktop Entry]\nExec=/old/place/kemo %f\n");
+    }
+    ASSERT_TRUE(QFile::remove(data.filePath("mime/mime.cache")));
+    RegisterWithDesktop();
+    EXPECT_EQ(Read(data.filePath("applications/example.pexa.kemo.desktop")), entry);
+    EXPECT_TRUE(QFile::exists(data.filePath("mime/mime.cache")));
 
-    // A stale entry (the program moved) is written again.
-    ASSERT_TRUE(desktop.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    desktop.write("[Desktop Entry]\nExec=/old/place/kemo %f\n");
-    desktop.close();
-    RegisterDocumentTypeWithDesktop(types);
-    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(desktop.readAll().contains("/old/place"));
+    // Another program's entry stays, with the desktop database brought up to date for it alone.
+    const QString other = data.filePath("applications/other.desktop");
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\nMimeType=text/x-other;\n");
+    }
+    QString error;
+    ASSERT_TRUE(UnregisterFromDesktop(&error)) << error.toStdString();
+    EXPECT_EQ(DataFiles(), "applications applications/mimeinfo.cache applications/other.desktop");
+    EXPECT_FALSE(Read(data.filePath("applications/mimeinfo.cache")).contains("pexa"));
+    ASSERT_TRUE(QFile::remove(other));
+    ASSERT_TRUE(QFile::remove(data.filePath("applications/mimeinfo.cache")));
 
-    qputenv("XDG_DATA_HOME", savedData);
-    qputenv("KEMO_NO_DESKTOP_REGISTRATION", "1");
+    // With nothing else there, the data folder is left as it was: empty.
+    ASSERT_TRUE(RegisterWithDesktop());
+    ASSERT_TRUE(UnregisterFromDesktop(&error)) << error.toStdString();
+    EXPECT_EQ(DataFiles(), "applications");
+}
+
+TEST_F(DesktopRegistration, SaysWhatCouldNotBeWritten)
+{
+    // A data folder that is a file: nothing can be made in it.
+    const QString blocked = m_data.filePath("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_DATA_HOME", blocked.toUtf8());
+    QString error;
+    EXPECT_FALSE(RegisterWithDesktop(&error));
+    EXPECT_TRUE(error.contains(blocked + "/applications")) << error.toStdString();
+    EXPECT_EQ(DataFiles(), "blocked");
+}
+
+TEST_F(DesktopRegistration, WritesNothingWhenAnInstalledPackageProvidesIt)
+{
+    const QDir system(m_system.path());
+    ASSERT_TRUE(system.mkpath("mime/application") && system.mkpath("applications"));
+    const auto touch = [&](const char* path, const QByteArray& content) {
+        QFile file(system.filePath(QLatin1String(path)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    // The type alone is not enough: the user still needs an entry that opens it.
+    touch("mime/application/x-pexa-document.xml", "<mime-type/>");
+    EXPECT_FALSE(IsDesktopRegistrationInstalled());
+    touch("applications/mimeinfo.cache", "[MIME Cache]\napplication/x-pexa-document=example.pexa.kemo.desktop;\n");
+    EXPECT_TRUE(IsDesktopRegistrationInstalled());
+    EXPECT_TRUE(RegisterWithDesktop());
+    EXPECT_EQ(DataFiles(), "");
 }
 
 namespace {

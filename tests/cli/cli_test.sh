@@ -67,4 +67,11 @@ grep -q -- '--dump-storyboard' "$WORK/help.txt" || fail "--help does not list th
 "$KEMO" --help-all | grep -q -- '--platform' || fail "--help-all does not list Qt's own options"
 [ "$("$KEMO" --version)" = "kemo $(sed -n 's/^project(kemo VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] ||
   fail "--version prints $("$KEMO" --version)"
+
+# All lessons, one process per lesson: every lesson's folder, progress only on a terminal.
+"$KEMO" --export "$WORK/all" --size 320x200 2>"$WORK/all.err" || fail "--export of all lessons failed"
+[ "$(ls "$WORK/all" | wc -l)" -eq 8 ] && [ -f "$WORK/all/7-static-members/step07.png" ] || fail "--export all folders"
+[ ! -s "$WORK/all.err" ] || fail "--export printed progress to a file: $(cat "$WORK/all.err")"
+script -qec "\"$KEMO\" --export \"$WORK/tty\" --size 320x200" /dev/null >"$WORK/tty.out" || fail "--export on a terminal"
+grep -q 'exported 8 of 8 lessons' "$WORK/tty.out" || fail "--export shows no progress on a terminal"
 echo "command-line tools passed"

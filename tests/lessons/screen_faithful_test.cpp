@@ -65,6 +65,19 @@ QRegion Extent(const CDrawObject* object, const CDC& dc)
     return area;
 }
 
+// Whether the object is one the picture before the step already shows, in the same place and look (a
+// frame repaints such objects around what it adds); a marker paints nothing of its own.
+bool InPicture(const CDrawObject* object, const CFrame* picture)
+{
+    if (object->GetKind() == KIND_OBJECT && object->m_nErase != 1)
+        return true;
+    for (int i = 0; picture && i < picture->GetSize(); ++i) {
+        if (object->LooksLike(*picture->GetAt(i)))
+            return true;
+    }
+    return false;
+}
+
 struct Lessons : ::testing::Test {
     std::vector<std::unique_ptr<CUseCase>> cases = ParseCourseCases();
     void SetUp() override
@@ -83,8 +96,8 @@ struct Lessons : ::testing::Test {
 
 } // namespace
 
-// A pixel that is the same before a step and in the finished step, and that no object of the frames
-// revealed so far covers, keeps its colour in every tick.
+// A pixel that is the same before a step and in the finished step, and that no object added, changed or
+// moved by the frames revealed so far covers, keeps its colour in every tick.
 TEST_F(Lessons, RevealTicksLeaveNoHoles)
 {
     for (auto& cp : cases) {
@@ -101,6 +114,9 @@ TEST_F(Lessons, RevealTicksLeaveNoHoles)
             screen.RepaintIdle();
             const QImage finished = screen.picture.Image();
             const CStep& step = c.m_steps[size_t(s)];
+            const CFrame* previous = s > 0 && !c.m_steps[size_t(s - 1)].m_frames.empty()
+                                         ? &c.m_steps[size_t(s - 1)].m_frames.front()
+                                         : nullptr;
             // A whole step (a case with a background picture) moves only its markers, along their paths.
             QRegion touched;
             for (int i = 0; !step.m_frames.empty() && i < step.m_frames[0].GetSize(); ++i) {
@@ -116,8 +132,10 @@ TEST_F(Lessons, RevealTicksLeaveNoHoles)
                 // Tick t shows frame t + 1 (a reveal that has run out shows nothing new).
                 if (t + 1 < step.m_frames.size()) {
                     const CFrame& frame = step.m_frames[t + 1];
-                    for (int i = 0; i < frame.GetSize(); ++i)
-                        touched += Extent(frame.GetAt(i), measure);
+                    for (int i = 0; i < frame.GetSize(); ++i) {
+                        if (!InPicture(frame.GetAt(i), previous))
+                            touched += Extent(frame.GetAt(i), measure);
+                    }
                 }
                 const QImage& shown = ticks[t];
                 for (int y = 0; y < kCanvas.height(); ++y) {

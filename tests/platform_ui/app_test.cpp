@@ -133,7 +133,7 @@ TEST_F(CAppTest, FileOnTheCommandLineIsOpenedAtStartUp)
     EXPECT_EQ(std::count(log.begin(), log.end(), "doc:open"), 1);
 }
 
-TEST_F(CAppTest, FileThatCannotBeOpenedAtStartUpEndsTheStart)
+TEST_F(CAppTest, FileThatCannotBeOpenedAtStartUpIsNamedAndANewDocumentStarts)
 {
     m_app.AddDocTemplate(new CSingleDocTemplate(kTestResource, NewObject<CTestDoc>, NewObject<CTestFrame>,
                                                 NewObject<CTestView>));
@@ -141,9 +141,13 @@ TEST_F(CAppTest, FileThatCannotBeOpenedAtStartUpEndsTheStart)
     info.m_nShellCommand = CCommandLineInfo::FileOpen;
     info.m_strFileName = CString::FromQString(m_dir.filePath("missing.tst"));
     AnswerMessageBox();
-    EXPECT_FALSE(m_app.ProcessShellCommand(info));
-    EXPECT_TRUE(m_message.startsWith("Failed to open document.\n")) << m_message.toStdString();
-    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(m_app.ProcessShellCommand(info));
+    EXPECT_EQ(m_message, "Failed to open document.\nCannot open \"" + m_dir.filePath("missing.tst") + "\": " +
+                             qt_error_string(ENOENT) + ".");
+    ASSERT_NE(m_app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(m_app.Document()->GetPathName().IsEmpty());
+    const std::vector<std::string> log = TakeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "doc:new"), 1);
 }
 
 TEST_F(CAppTest, FrameThatCannotBeCreatedFailsTheNewDocumentCommand)
@@ -185,7 +189,7 @@ TEST_F(CAppTest, SaveFailureIsReportedWithTheFileError)
     ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
     AnswerMessageBox();
     EXPECT_FALSE(m_app.Document()->OnSaveDocument(path.toUtf8().constData()));
-    EXPECT_EQ(m_message, "Failed to save document.\n" + probe.errorString());
+    EXPECT_EQ(m_message, "Failed to save document.\nCannot save \"" + path + "\": " + probe.errorString() + ".");
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 

@@ -1,8 +1,8 @@
 // make_bitmaps: draws every picture of the program and writes them as 16-colour PNGs.
 //
 // Usage: make_bitmaps <source-root>
-// Writes <source-root>/res/bitmaps/<number>.png and <source-root>/res/icons/128.png,
-// 128_16.png. The output depends only on this program and the Liberation fonts.
+// Writes <source-root>/res/bitmaps/<number>.png, <source-root>/res/icons/128.png, 128_16.png and
+// the desktop icons under res/icons/hicolor (PNGs and a scalable SVG). The output depends only on this program and the Liberation fonts.
 #include "pictures.h"
 
 #include <QDir>
@@ -32,6 +32,14 @@ const Output kOutputs[] = {
     {"res/bitmaps/180.png", drawSquareCallDiagram},
     {"res/icons/128.png", [] { return drawAppIcon(32); }},
     {"res/icons/128_16.png", [] { return drawAppIcon(16); }},
+    // The desktop's icon sizes: the 16 and 32 pixel drawings enlarged by whole factors, never smoothed.
+    {"res/icons/hicolor/16x16/apps/example.pexa.kemo.png", [] { return drawAppIcon(16); }},
+    {"res/icons/hicolor/32x32/apps/example.pexa.kemo.png", [] { return drawAppIcon(32); }},
+    {"res/icons/hicolor/48x48/apps/example.pexa.kemo.png", [] { return drawAppIcon(16).scaled(3); }},
+    {"res/icons/hicolor/64x64/apps/example.pexa.kemo.png", [] { return drawAppIcon(32).scaled(2); }},
+    {"res/icons/hicolor/128x128/apps/example.pexa.kemo.png", [] { return drawAppIcon(32).scaled(4); }},
+    {"res/icons/hicolor/256x256/apps/example.pexa.kemo.png", [] { return drawAppIcon(32).scaled(8); }},
+    {"res/icons/hicolor/scalable/apps/example.pexa.kemo.svg", [] { return drawAppIcon(32); }},
 };
 
 }  // namespace
@@ -56,6 +64,13 @@ int main(int argc, char* argv[])
         QDir().mkpath(QFileInfo(path).absolutePath());
         const PixelCanvas picture = output.draw();
         QString error;
+        if (path.endsWith(QLatin1String(".svg"))) {
+            if (!picture.saveSvg(path, &error)) {
+                err << "make_bitmaps: " << path << ": " << error << "\n";
+                ++failures;
+            }
+            continue;
+        }
         const int strays = picture.saveIndexedPng(path, &error);
         if (strays < 0) {
             err << "make_bitmaps: " << path << ": " << error << "\n";

@@ -250,3 +250,42 @@ int PixelCanvas::saveIndexedPng(const QString& path, QString* error) const
     }
     return strays;
 }
+
+PixelCanvas PixelCanvas::scaled(int factor) const
+{
+    PixelCanvas out(width() * factor, height() * factor, Pal::Black);
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
+            out.fillRect(x * factor, y * factor, factor, factor, m_image.pixel(x, y));
+    return out;
+}
+
+bool PixelCanvas::saveSvg(const QString& path, QString* error) const
+{
+    QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                    "viewBox=\"0 0 %1 %2\" shape-rendering=\"crispEdges\">\n")
+                         .arg(width())
+                         .arg(height())
+                         .toUtf8();
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width();) {
+            const QRgb c = m_image.pixel(x, y);
+            int end = x + 1;
+            while (end < width() && m_image.pixel(end, y) == c)
+                ++end;
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>\n")
+                       .arg(x)
+                       .arg(y)
+                       .arg(end - x)
+                       .arg(QColor(c).name())
+                       .toUtf8();
+            x = end;
+        }
+    }
+    svg += "</svg>\n";
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size() && file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
+}

@@ -77,11 +77,17 @@ public:
     // Copies every pixel of `other` that differs from `transparent` to (x, y).
     void overlay(int x, int y, const PixelCanvas& other, QRgb transparent);
 
+    // Every pixel as a factor x factor block: pixel art enlarged without smoothing.
+    PixelCanvas scaled(int factor) const;
+
     const QImage& image() const { return m_image; }
 
     // Maps every pixel to the nearest palette colour and writes an indexed PNG.
     // Returns the number of pixels that were not palette colours before mapping.
     int saveIndexedPng(const QString& path, QString* error) const;
+    // Writes the picture as an SVG of square pixels (runs of one colour per row) that stays sharp at any
+    // size; false with *error set on failure.
+    bool saveSvg(const QString& path, QString* error) const;
 
 private:
     QImage m_image;

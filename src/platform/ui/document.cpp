@@ -1,11 +1,9 @@
 // Document: the view list, notifications, the modified flag and the file paths.
 #include "platform/ui/document.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "platform/safe_open.h"
 #include "platform/ui/archive.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
@@ -55,15 +53,18 @@ void CDocument::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
 BOOL CDocument::OnNewDocument()
 {
     DeleteContents();
+    // A new document has no file: its first save asks for a name.
+    m_strPathName.Empty();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
-    QFile file(CString(lpszPathName).ToQString());
-    if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(file.errorString())),
+    // The file is read whole before anything of the open document changes.
+    QString error;
+    if (!ReadDocumentBytes(PathBytes(CString(lpszPathName)), nullptr, &error)) {
+        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(error)),
                       MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -77,15 +78,11 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
-    QSaveFile file(CString(lpszPathName).ToQString());
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        CArchive ar(CArchive::store);
-        Serialize(ar);
-        ok = file.commit();
-    }
-    if (!ok) {
-        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to save document.\n%1").arg(file.errorString())),
+    CArchive ar(CArchive::store);
+    Serialize(ar);
+    QString error;
+    if (!WriteDocumentBytes(PathBytes(CString(lpszPathName)), QByteArray(), &error)) {
+        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to save document.\n%1").arg(error)),
                       MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -102,7 +99,7 @@ BOOL CDocument::SaveModified()
     if (!IsModified())
         return TRUE;
     CString prompt = "Save changes to ";
-    prompt += m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+    prompt += m_strPathName.IsEmpty() ? m_strTitle : CString::FromQString(DisplayPath(m_strPathName));
     prompt += "?";
     switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
@@ -126,7 +123,8 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 void CDocument::SetPathName(LPCTSTR lpszPathName)
 {
     m_strPathName = CString(lpszPathName);
-    SetTitle(CString::FromQString(QFileInfo(m_strPathName.ToQString()).fileName()).GetString());
+    const QByteArray bytes = PathBytes(m_strPathName);
+    SetTitle(CString::FromQString(DisplayPath(bytes.mid(bytes.lastIndexOf('/') + 1))).GetString());
     if (CWinApp* app = AfxGetApp())
         app->AddToRecentFileList(lpszPathName);
 }

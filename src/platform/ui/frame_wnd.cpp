@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 
+#include "platform/safe_open.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/document.h"
 #include "platform/ui/resource_tables.h"
@@ -74,7 +75,7 @@ protected:
         CFrameWnd* frame = FrameOf(this);
         for (const QUrl& url : event->mimeData()->urls()) {
             if (frame && url.isLocalFile())
-                frame->OpenDroppedFile(CString::FromQString(url.toLocalFile()));
+                frame->OpenDroppedFile(PathFromText(url.toLocalFile()));
         }
         event->acceptProposedAction();
     }

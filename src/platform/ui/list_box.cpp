@@ -145,6 +145,21 @@ int CListBox::SetCurSel(int nSelect)
     return nSelect >= 0 ? nSelect : LB_ERR;
 }
 
+int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    if (nIndex < 0 || nIndex >= GetCount() || !lpRect)
+        return LB_ERR;
+    const int top = TopIndex();
+    int y = 0;
+    for (int i = std::min(top, nIndex); i < std::max(top, nIndex); ++i)
+        y += m_items[size_t(i)].nHeight;
+    if (nIndex < top)
+        y = -y;
+    const int width = GetWidget() ? AreaOf(GetWidget())->viewport()->width() : 0;
+    lpRect->SetRect(0, y, width, y + m_items[size_t(nIndex)].nHeight);
+    return 0;
+}
+
 void CListBox::SetHorizontalExtent(int cxExtent)
 {
     m_nExtent = std::max(0, cxExtent);

@@ -24,6 +24,9 @@ public:
     // Selects the item and scrolls it into view; -1 clears the selection. Returns the index, or LB_ERR
     // for -1 and for an index outside the list.
     int SetCurSel(int nSelect);
+    // The item's rectangle in client coordinates (above the client area for items scrolled past);
+    // LB_ERR for an index outside the list.
+    int GetItemRect(int nIndex, LPRECT lpRect) const;
     int GetHorizontalExtent() const { return m_nExtent; }
     // The width in pixels the items can be scrolled across.
     void SetHorizontalExtent(int cxExtent);

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QSettings>
+#include <optional>
 
+#include "platform/runtime_env.h"
+#include "platform/safe_open.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document.h"
 #include "platform/ui/resource_tables.h"
@@ -12,7 +15,24 @@
 
 namespace {
 CWinApp* g_pApp = nullptr;
+// The program's arguments as the file system's bytes, once Qt has taken its own options out.
+std::vector<CString> g_args;
 constexpr const char* kRecentFileSection = "Recent File List";
+// A path in the settings: text when it reads back as the same bytes, otherwise the bytes themselves.
+QVariant PathSetting(const CString& path)
+{
+    const QString text = DisplayPath(path);
+    return PathFromText(text) == path ? QVariant(text) : QVariant(PathBytes(path));
+}
+
+CString PathFromSetting(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        return bytes.contains('\0') ? CString() : CString(bytes.constData(), int(bytes.size()));
+    }
+    return PathFromText(value.toString());
+}
 } // namespace
 
 CWinApp* AfxGetApp() { return g_pApp; }
@@ -48,7 +68,7 @@ int CWinApp::ExitInstance()
         settings.remove(kRecentFileSection);
         settings.beginGroup(kRecentFileSection);
         for (size_t i = 0; i < m_recentFiles.size(); ++i)
-            settings.setValue(QStringLiteral("File%1").arg(i + 1), m_recentFiles[i].ToQString());
+            settings.setValue(QStringLiteral("File%1").arg(i + 1), PathSetting(m_recentFiles[i]));
         settings.endGroup();
     }
     return 0;
@@ -77,9 +97,9 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
     QSettings settings(m_strRegistryKey.ToQString(), GetAppName().ToQString());
     settings.beginGroup(kRecentFileSection);
     for (UINT i = 1; i <= nMaxMRU; ++i) {
-        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!file.isEmpty())
-            m_recentFiles.push_back(CString::FromQString(file));
+        const CString file = PathFromSetting(settings.value(QStringLiteral("File%1").arg(i)));
+        if (!file.IsEmpty())
+            m_recentFiles.push_back(file);
     }
 }
 
@@ -116,12 +136,17 @@ void CWinApp::RegisterShellFileTypes(BOOL)
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i].startsWith(QLatin1Char('-')))
+    std::vector<CString> args = g_args;
+    if (args.empty()) {
+        // Started without AfxWinMain: Qt's copy of the arguments, as near the bytes as it keeps them.
+        for (const QString& arg : QCoreApplication::arguments())
+            args.push_back(PathFromText(arg));
+    }
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i].IsEmpty() || args[i][0] == '-')
             continue;  // options are not ours
         rCmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
-        rCmdInfo.m_strFileName = CString::FromQString(args[i]);
+        rCmdInfo.m_strFileName = args[i];
         return;
     }
     rCmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
@@ -129,8 +154,11 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
-    if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen)
-        return OpenDocumentFile(rCmdInfo.m_strFileName.GetString()) ? TRUE : FALSE;
+    if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        // A file that cannot be opened has been named to the user; the program goes on with a new document.
+        if (OpenDocumentFile(rCmdInfo.m_strFileName.GetString()) || m_pMainWnd)
+            return m_pMainWnd ? TRUE : FALSE;
+    }
     // The new-document command goes through the application's own command handling first.
     if (!OnCommand(ID_FILE_NEW))
         OnFileNew();
@@ -164,6 +192,16 @@ void CWinApp::OnFileOpen()
         OpenDocumentFile(name.GetString());
 }
 
+void CWinApp::OnOpenRecentFile(int nIndex)
+{
+    if (nIndex < 0 || size_t(nIndex) >= m_recentFiles.size())
+        return;
+    const CString path = m_recentFiles[size_t(nIndex)];
+    // A file that can no longer be opened leaves the list, as it says nothing any more.
+    if (!OpenDocumentFile(path.GetString()))
+        std::erase(m_recentFiles, path);
+}
+
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
     if (m_templates.empty() || !lpszFileName)
@@ -192,10 +230,10 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog, CSingleD
     if (!bOpenFileDialog)
         dialog.setDefaultSuffix(suffix);
     if (!fileName.IsEmpty())
-        dialog.selectFile(fileName.ToQString());
+        dialog.selectFile(DisplayPath(fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
-    fileName = CString::FromQString(dialog.selectedFiles().first());
+    fileName = PathFromText(dialog.selectedFiles().first());
     return TRUE;
 }
 
@@ -212,7 +250,10 @@ BOOL CWinApp::OnCommand(UINT nID)
 
 int AfxWinMain(int argc, char** argv)
 {
+    std::optional<CPlatformStartGuard> guard(std::in_place);
     QApplication qtApp(argc, argv);
+    guard.reset();
+    g_args.assign(argv, argv + argc);
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;

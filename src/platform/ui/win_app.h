@@ -65,6 +65,8 @@ public:
 
     void OnFileNew();
     void OnFileOpen();
+    // Opens the recent file at nIndex; a file that fails to open is taken off the list.
+    void OnOpenRecentFile(int nIndex);
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
     // Asks for a file name with a file dialog filtered to the template's document type.
     virtual BOOL DoPromptFileName(CString& fileName, BOOL bOpenFileDialog, CSingleDocTemplate* pTemplate);

@@ -25,6 +25,25 @@ void CWndWidget::paintEvent(QPaintEvent* event)
     owner->PaintInvalidRegion();
     QPainter painter(this);
     painter.drawImage(event->rect(), owner->m_picture, event->rect());
+    if (hasFocus()) {
+        // The keyboard focus shows as a dotted rectangle just inside the edge, as the lists show it; it is
+        // not part of the window's picture.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+void CWndWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CWndWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CWndWidget::resizeEvent(QResizeEvent*)

@@ -1,5 +1,5 @@
-// The widget of a window that paints itself: it presents the window's retained picture and passes its
-// events on to the window's handlers.
+// The widget of a window that paints itself: it presents the window's retained picture, with a focus
+// rectangle over it while it has the keyboard focus, and passes its events on to the window's handlers.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +17,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     CWnd* Owner() const;

@@ -1,0 +1,185 @@
+// The classroom commands: zoom, presenting, the tree, autoplay and Quick Start.
+#include "app/classroom.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include "app/app_resources.h"
+#include "app/main_frame.h"
+#include "canvas/data_view.h"
+#include "course/kemo_view.h"
+#include "listing/code_view.h"
+#include "platform/ui/win_app.h"
+
+namespace {
+constexpr char kQuickStart[] = "Quick Start";
+
+std::unique_ptr<QSettings> AppSettings()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? std::make_unique<QSettings>(app->GetRegistryKey().ToQString(), app->GetAppName().ToQString())
+               : std::make_unique<QSettings>();
+}
+} // namespace
+
+CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CCodeView* code)
+    : m_pFrame(frame), m_pTree(tree), m_pCanvas(canvas), m_pCode(code),
+      m_autoplay(canvas, [this](bool playing) {
+          ShowStatus(ID_INDICATOR_PLAY, playing ? QStringLiteral("Playing") : QString());
+      })
+{
+    const std::unique_ptr<QSettings> settings = AppSettings();
+    m_autoplay.SetPause(settings->value(QStringLiteral("View/AutoplayPause"), CAutoplay::kDefaultPause).toInt());
+    const bool fit = settings->value(QStringLiteral("View/ZoomFit"), false).toBool();
+    SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit);
+    m_pCanvas->GetWidget()->installEventFilter(this);
+}
+
+CClassroom::~CClassroom()
+{
+    if (m_pCanvas && m_pCanvas->GetWidget())
+        m_pCanvas->GetWidget()->removeEventFilter(this);
+}
+
+BOOL CClassroom::OnCommand(UINT nID)
+{
+    switch (nID) {
+    case ID_VIEW_ZOOM_IN:
+    case ID_VIEW_ZOOM_OUT: {
+        CZoom next = m_zoom;
+        if (nID == ID_VIEW_ZOOM_IN ? next.ZoomIn() : next.ZoomOut())
+            SetZoom(next.Factor(), false);
+        return TRUE;
+    }
+    case ID_VIEW_ACTUAL_SIZE:
+        SetZoom(1.0, false);
+        return TRUE;
+    case ID_VIEW_ZOOM_FIT:
+        SetZoom(m_zoom.Factor(), true);
+        return TRUE;
+    case ID_VIEW_TREE:
+        ToggleTree();
+        return TRUE;
+    case ID_VIEW_PRESENT:
+        SetPresenting(!m_bPresenting);
+        return TRUE;
+    case ID_VIEW_PRESENT_END:
+        SetPresenting(false);
+        return TRUE;
+    case ID_VIEW_AUTOPLAY:
+        m_autoplay.Toggle();
+        return TRUE;
+    case ID_VIEW_SLOWER:
+    case ID_VIEW_FASTER:
+        nID == ID_VIEW_SLOWER ? m_autoplay.Slower() : m_autoplay.Faster();
+        ShowMessage(QStringLiteral("Pause between steps: %1 s").arg(m_autoplay.Pause() / 1000.0));
+        SaveSettings();
+        return TRUE;
+    case ID_HELP_QUICK_START:
+        OpenQuickStart();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CClassroom::SetZoom(double factor, bool fit)
+{
+    m_bFit = fit;
+    m_zoom.SetFactor(factor);
+    if (fit)
+        ApplyFit();
+    m_pCanvas->SetZoom(m_zoom.Factor());
+    m_pCode->SetZoom(m_zoom.Factor());
+    ShowStatus(ID_INDICATOR_ZOOM, m_zoom.Text());
+    SaveSettings();
+}
+
+void CClassroom::ApplyFit()
+{
+    const QWidget* canvas = m_pCanvas->GetWidget();
+    m_zoom.SetFactor(CZoom::FitFactor(CSize(canvas->width(), canvas->height()), m_pCanvas->PictureSize()));
+}
+
+void CClassroom::SetPresenting(bool on)
+{
+    auto* main = static_cast<QMainWindow*>(m_pFrame->GetWidget());
+    if (on == m_bPresenting || !main)
+        return;
+    m_bPresenting = on;
+    QWidget* tree = m_pTree->GetWidget();
+    if (on) {
+        m_bTreeWasVisible = !tree->isHidden();
+        m_bMenuWasVisible = !main->menuBar()->isHidden();
+        m_stateBeforePresenting = main->windowState();
+        if (tree->hasFocus())
+            m_pCanvas->SetFocus();
+        tree->hide();
+        main->menuBar()->hide();
+        main->showFullScreen();
+    } else {
+        tree->setVisible(m_bTreeWasVisible);
+        main->menuBar()->setVisible(m_bMenuWasVisible);
+        main->setWindowState(m_stateBeforePresenting);
+        main->show();
+    }
+}
+
+void CClassroom::ToggleTree()
+{
+    QWidget* tree = m_pTree->GetWidget();
+    const bool show = tree->isHidden();
+    if (!show && tree->hasFocus())
+        m_pCanvas->SetFocus();
+    tree->setVisible(show);
+}
+
+void CClassroom::OpenQuickStart()
+{
+    QTreeWidget* tree = m_pTree->GetTreeCtrl().GetTreeWidget();
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(QString::fromLatin1(kQuickStart), Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return;
+    if (tree->currentItem() == found.first()) {
+        // Chosen again: the lesson starts over, as the tree's own selection would do it.
+        tree->setCurrentItem(nullptr);
+    }
+    tree->setCurrentItem(found.first());
+    m_pCanvas->SetFocus();
+}
+
+void CClassroom::ShowStatus(UINT indicator, const QString& text) { m_pFrame->SetIndicatorText(indicator, text); }
+
+void CClassroom::ShowMessage(const QString& text) { m_pFrame->SetIndicatorText(ID_SEPARATOR, text); }
+
+void CClassroom::SaveSettings() const
+{
+    const std::unique_ptr<QSettings> settings = AppSettings();
+    settings->setValue(QStringLiteral("View/Zoom"), m_zoom.Factor());
+    settings->setValue(QStringLiteral("View/ZoomFit"), m_bFit);
+    settings->setValue(QStringLiteral("View/AutoplayPause"), m_autoplay.Pause());
+}
+
+bool CClassroom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int delta = wheel->angleDelta().y();
+            if (delta != 0)
+                OnCommand(delta > 0 ? ID_VIEW_ZOOM_IN : ID_VIEW_ZOOM_OUT);
+            return true;
+        }
+    } else if (event->type() == QEvent::Resize && m_bFit) {
+        const double before = m_zoom.Factor();
+        ApplyFit();
+        if (m_zoom.Factor() != before)
+            SetZoom(m_zoom.Factor(), true);
+    }
+    return QObject::eventFilter(watched, event);
+}

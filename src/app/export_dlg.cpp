@@ -1,0 +1,184 @@
+// Export dialog and printing: the exporters driven from the window, events kept flowing for Cancel.
+#include "app/export_dlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "course/course_list.h"
+#include "course/use_case.h"
+#include "export/exporter.h"
+#include "export/handout.h"
+
+namespace {
+
+const QSize kCanvasSize(800, 466);
+
+// The built cases to export: the named lesson, or every lesson when the name is empty.
+std::vector<CUseCase*> PickLessons(std::vector<std::unique_ptr<CUseCase>>& cases, const QString& name)
+{
+    std::vector<CUseCase*> picked;
+    for (auto& c : cases) {
+        if (name.isEmpty() || c->m_strName.ToQString() == name) {
+            c->BuildScenes();
+            picked.push_back(c.get());
+        }
+    }
+    return picked;
+}
+
+} // namespace
+
+CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson)
+    : QDialog(parent), m_currentLesson(currentLesson)
+{
+    setWindowTitle(QStringLiteral("Export"));
+    m_format = new QComboBox(this);
+    m_format->addItem(QStringLiteral("Web pages that play the lessons (HTML)"), QStringLiteral("html"));
+    m_format->addItem(QStringLiteral("Printable handout (PDF)"), QStringLiteral("pdf"));
+    m_format->addItem(QStringLiteral("Animations (GIF)"), QStringLiteral("gif"));
+    m_format->addItem(QStringLiteral("Every frame as a picture (PNG)"), QStringLiteral("png"));
+    m_lessons = new QComboBox(this);
+    if (!currentLesson.isEmpty())
+        m_lessons->addItem(QStringLiteral("This lesson: %1").arg(currentLesson), currentLesson);
+    m_lessons->addItem(QStringLiteral("The whole course"), QString());
+    m_folder = new QLineEdit(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                 .filePath(QStringLiteral("Intro to C++")),
+                             this);
+    m_folder->setMinimumWidth(m_folder->fontMetrics().averageCharWidth() * 45);
+    auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(browse);
+    m_progress = new QProgressBar(this);
+    m_progress->setValue(0);
+    m_status = new QLabel(this);
+    m_status->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(this);
+    m_export = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::AcceptRole);
+    m_close = buttons->addButton(QDialogButtonBox::Cancel);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("&Format:"), m_format);
+    form->addRow(QStringLiteral("&Lessons:"), m_lessons);
+    form->addRow(QStringLiteral("F&older:"), folderRow);
+    form->addRow(m_progress);
+    form->addRow(m_status);
+    form->addRow(buttons);
+
+    connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { StartExport(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void CExportDlg::Browse()
+{
+    const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), m_folder->text());
+    if (!dir.isEmpty())
+        m_folder->setText(dir);
+}
+
+void CExportDlg::reject()
+{
+    if (m_running) {
+        m_cancel = true;  // the export stops at its next step and cleans up
+        return;
+    }
+    QDialog::reject();
+}
+
+void CExportDlg::StartExport()
+{
+    const QString format = m_format->currentData().toString();
+    std::unique_ptr<CExporter> exporter = MakeExporter(format);
+    const QString folder = m_folder->text().trimmed();
+    if (!exporter || folder.isEmpty()) {
+        m_status->setText(QStringLiteral("Choose a folder to export into."));
+        return;
+    }
+    auto cases = ParseCourseCases();
+    CExportRequest request;
+    request.dir = folder;
+    request.canvasSize = kCanvasSize;
+    request.lessons = PickLessons(cases, m_lessons->currentData().toString());
+    request.perLessonFolders = request.lessons.size() > 1;
+
+    m_running = true;
+    m_cancel = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_folder, m_export})
+        w->setEnabled(false);
+    m_status->setText(QStringLiteral("Exporting..."));
+    QString error;
+    const ExportResult result = RunExport(*exporter, request,
+                                          [this](int done, int total) {
+                                              m_progress->setMaximum(total);
+                                              m_progress->setValue(done);
+                                              QApplication::processEvents();
+                                              return !m_cancel;
+                                          },
+                                          &error);
+    m_running = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_folder, m_export})
+        w->setEnabled(true);
+    switch (result) {
+    case ExportResult::Done:
+        m_status->setText(QStringLiteral("Exported into %1.").arg(QDir::toNativeSeparators(folder)));
+        m_close->setText(QStringLiteral("Close"));
+        break;
+    case ExportResult::Cancelled:
+        m_progress->setValue(0);
+        m_status->setText(QStringLiteral("The export was cancelled; nothing was written."));
+        break;
+    case ExportResult::Failed:
+        m_progress->setValue(0);
+        m_status->setText(QStringLiteral("The export failed: %1.").arg(error));
+        break;
+    }
+}
+
+void PrintHandout(QWidget* parent, const QString& currentLesson)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(HandoutPageSize());
+    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print the handout"));
+    if (!currentLesson.isEmpty()) {
+        // "Selection" prints the lesson shown; "All" the whole course.
+        dialog.setOption(QAbstractPrintDialog::PrintSelection);
+        printer.setPrintRange(QPrinter::Selection);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    auto cases = ParseCourseCases();
+    const bool one = printer.printRange() == QPrinter::Selection && !currentLesson.isEmpty();
+    const std::vector<CUseCase*> lessons = PickLessons(cases, one ? currentLesson : QString());
+    int steps = 0;
+    for (const CUseCase* c : lessons)
+        steps += int(c->m_steps.size());
+    QProgressDialog progressDialog(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, steps, parent);
+    progressDialog.setWindowModality(Qt::WindowModal);
+    CExportProgress progress(steps, [&](int done, int) {
+        progressDialog.setValue(done);
+        return !progressDialog.wasCanceled();
+    });
+    QString error;
+    if (!DrawHandout(printer, lessons, kCanvasSize, &progress, &error)) {
+        printer.abort();
+        if (!progress.Cancelled())
+            QMessageBox::warning(parent, QStringLiteral("Print"), QStringLiteral("The handout was not printed: %1.").arg(error));
+    }
+}

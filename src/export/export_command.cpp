@@ -1,0 +1,67 @@
+// The command-line export: choosing the lessons, the exporter and reporting progress.
+#include "export/export_command.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "canvas/export_all.h"
+#include "course/use_case.h"
+#include "export/exporter.h"
+
+QString ExportFormatHelp()
+{
+    return QStringLiteral(
+        "Format of --export: png (default) writes every tick of every step as a picture; html writes "
+        "DIR/index.html and one web page per lesson that plays the lessons; gif writes one looping animation "
+        "per step and one per lesson; pdf writes one printable handout per lesson. While it works, a progress "
+        "line goes to standard error when that is a terminal.");
+}
+
+int RunExportCommand(const QString& dir, const QStringList& names, const QString& format, QSize size,
+                     std::vector<std::unique_ptr<CUseCase>> cases, bool builtInOnly)
+{
+    std::unique_ptr<CExporter> exporter = MakeExporter(format);
+    if (!exporter) {
+        std::fprintf(stderr, "kemo: unknown export format \"%s\"; use one of: %s\n", format.toLocal8Bit().constData(),
+                     ExportFormats().join(QStringLiteral(", ")).toLocal8Bit().constData());
+        return 2;
+    }
+    // Every lesson as pictures: the canvas's own export, a program run per lesson on every core.
+    if (format == QLatin1String("png") && names.isEmpty() && builtInOnly)
+        return ExportAllLessons(QCoreApplication::applicationFilePath(), dir, size);
+    const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
+    CExportRequest request;
+    request.dir = dir;
+    request.canvasSize = size;
+    request.perLessonFolders = wanted.IsEmpty();
+    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+        CUseCase* c = it->get();
+        if (wanted.IsEmpty() || (request.lessons.empty() && c->m_strName == wanted)) {
+            c->BuildScenes();
+            request.lessons.insert(request.lessons.begin(), c);
+        }
+    }
+    if (request.lessons.empty()) {
+        std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
+        for (auto& c : cases)
+            std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
+        return 2;
+    }
+    const bool terminal = isatty(STDERR_FILENO);
+    auto progress = [&](int done, int total) {
+        if (terminal)
+            std::fprintf(stderr, "\rkemo: exporting %s, step %d of %d", format.toLocal8Bit().constData(), done, total);
+        return true;
+    };
+    QString error;
+    const ExportResult result = RunExport(*exporter, request, progress, &error);
+    if (terminal)
+        std::fprintf(stderr, "\n");
+    if (result != ExportResult::Done) {
+        std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}

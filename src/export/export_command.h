@@ -1,0 +1,20 @@
+// kemo --export: the command-line front of the exports.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class CUseCase;
+
+// Exports the lesson of cases named first in names (the last of that name, so that a lesson file's comes
+// before a built-in one; all lessons when names is empty) in the given format into dir. builtInOnly says
+// that cases is the built-in course alone. Returns the exit status: 0 done, 1 when a file cannot be
+// written, 2 for an unknown format or lesson. A progress line goes to standard error when it is a terminal.
+int RunExportCommand(const QString& dir, const QStringList& names, const QString& format, QSize size,
+                     std::vector<std::unique_ptr<CUseCase>> cases, bool builtInOnly);
+
+// The --format help text: the formats and what each writes.
+QString ExportFormatHelp();

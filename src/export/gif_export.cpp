@@ -1,0 +1,48 @@
+// GIF export: the lesson played once, every picture fed to a step animation and to the lesson animation.
+#include "export/gif_export.h"
+
+#include <QDir>
+#include <optional>
+
+#include "course/use_case.h"
+#include "export/gif_writer.h"
+#include "export/lesson_frames.h"
+
+namespace {
+constexpr int kTickDelay = 10;     // hundredths of a second: the canvas's 100 ms timer
+constexpr int kPictureHold = 200;  // the finished picture stays two seconds
+}
+
+bool CGifExporter::Write(const CExportRequest& request, const QString& folder, CExportProgress& progress,
+                         QString* error)
+{
+    for (CUseCase* c : request.lessons) {
+        const QString dir = request.perLessonFolders ? QDir(folder).filePath(LessonStem(*c)) : folder;
+        if (!QDir().mkpath(dir)) {
+            *error = QStringLiteral("cannot create the folder %1").arg(dir);
+            return false;
+        }
+        CGifWriter lesson;
+        std::optional<CGifWriter> step;
+        bool saved = true;
+        const bool played = PlayLesson(*c, request.canvasSize, [&](const CLessonFrame& f) {
+            if (f.kind == CLessonFrame::Title)
+                return true;
+            if (f.kind == CLessonFrame::Tick && f.tick == 0)
+                step.emplace();
+            const int delay = f.kind == CLessonFrame::Picture ? kPictureHold : kTickDelay;
+            step->AddFrame(*f.image, f.changed, delay);
+            lesson.AddFrame(*f.image, f.changed, delay);
+            if (f.kind != CLessonFrame::Picture)
+                return true;
+            const QString name = QStringLiteral("step%1.gif").arg(f.step, 2, 10, QLatin1Char('0'));
+            saved = step->Save(QDir(dir).filePath(name), error);
+            return saved && progress.Advance();
+        });
+        if (!played)
+            return false;
+        if (!lesson.Save(QDir(dir).filePath(QStringLiteral("lesson.gif")), error))
+            return false;
+    }
+    return true;
+}

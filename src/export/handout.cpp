@@ -1,0 +1,150 @@
+// Handout layout: title page and step pages painted with QPainter, text as text and pictures as images.
+#include "export/handout.h"
+
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "course/step_text.h"
+#include "course/use_case.h"
+#include "export/code_rows.h"
+#include "export/exporter.h"
+#include "export/lesson_frames.h"
+
+namespace {
+
+constexpr int kPrintScale = 4;  // the 1x picture enlarged without smoothing: sharp at print resolution
+const QString kCourseTitle = QStringLiteral("Pexa Intro to C++ Programming");
+
+QFont Font(const QString& family, double points, bool bold = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Draws text in the rectangle's top, wrapped; returns the height used.
+int DrawWrapped(QPainter& p, const QRect& area, const QFont& font, const QString& text)
+{
+    p.setFont(font);
+    const QRect used = p.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    p.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    return used.height();
+}
+
+void DrawTitlePage(QPainter& p, const QRect& page, const std::vector<CUseCase*>& lessons)
+{
+    int y = page.top() + page.height() / 6;
+    y += DrawWrapped(p, QRect(page.left(), y, page.width(), page.height()), Font(QStringLiteral("Liberation Sans"), 26, true),
+                     kCourseTitle);
+    y += p.fontMetrics().height();
+    QString list;
+    for (const CUseCase* c : lessons)
+        list += QStringLiteral("%1 (%2 steps)\n").arg(c->m_strTitle.ToQString().simplified()).arg(c->m_steps.size());
+    DrawWrapped(p, QRect(page.left(), y, page.width(), page.bottom() - y), Font(QStringLiteral("Liberation Sans"), 14),
+                list);
+}
+
+// The lesson's code, every step's rows, the given step's rows on the listing's highlight colour.
+int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
+{
+    int rowCount = 0;
+    for (const CStep& step : c.m_steps)
+        rowCount += int(StepCodeRows(step).size());
+    double points = 10;
+    QFont font = Font(QStringLiteral("Liberation Mono"), points);
+    p.setFont(font);
+    while (points > 5 && p.fontMetrics().lineSpacing() * rowCount > area.height()) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+        p.setFont(font);
+    }
+    const int line = p.fontMetrics().lineSpacing();
+    int y = area.top();
+    for (int s = 0; s < int(c.m_steps.size()); ++s) {
+        const std::vector<CCodeRow> rows = StepCodeRows(c.m_steps[size_t(s)]);
+        if (s == current)
+            p.fillRect(QRect(area.left(), y, area.width(), line * int(rows.size())), CurrentStepBackground());
+        for (const CCodeRow& row : rows) {
+            int x = area.left() + line / 4;
+            for (const CCodeRun& run : row) {
+                p.setPen(run.color);
+                p.drawText(QPoint(x, y + p.fontMetrics().ascent()), run.text);
+                x += p.fontMetrics().horizontalAdvance(run.text);
+            }
+            y += line;
+        }
+    }
+    p.setPen(Qt::black);
+    return y - area.top();
+}
+
+void DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, const QImage& picture)
+{
+    int y = page.top();
+    y += DrawWrapped(p, QRect(page.left(), y, page.width(), page.height()), Font(QStringLiteral("Liberation Sans"), 16, true),
+                     c.m_strTitle.ToQString().simplified());
+    y += DrawWrapped(p, QRect(page.left(), y, page.width(), page.height()), Font(QStringLiteral("Liberation Sans"), 12),
+                     QStringLiteral("Step %1 of %2").arg(step + 1).arg(c.m_steps.size()));
+    y += page.height() / 60;
+
+    QSize shown = picture.size().scaled(page.width(), page.height() * 45 / 100, Qt::KeepAspectRatio);
+    const QImage big = picture.scaled(picture.size() * kPrintScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    p.drawImage(QRect(QPoint(page.left() + (page.width() - shown.width()) / 2, y), shown), big);
+    y += shown.height() + page.height() / 60;
+
+    const QStringList texts = StepPictureTexts(c, step);
+    const int textHeight = texts.isEmpty() ? 0 : page.height() / 7;
+    y += DrawCode(p, QRect(page.left(), y, page.width(), page.bottom() - y - textHeight), c, step);
+    if (!texts.isEmpty()) {
+        y += page.height() / 60;
+        DrawWrapped(p, QRect(page.left(), y, page.width(), page.bottom() - y), Font(QStringLiteral("Liberation Sans"), 10),
+                    QStringLiteral("In the picture: ") + texts.join(QStringLiteral(" · ")));
+    }
+}
+
+} // namespace
+
+QPageSize HandoutPageSize()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lessons, QSize canvasSize,
+                 CExportProgress* progress, QString* error)
+{
+    // Every picture is rendered before the printer's painter starts: text drawn for the printer must not
+    // share font caches with the canvas's screen text.
+    std::vector<std::vector<QImage>> pictures;
+    for (CUseCase* c : lessons) {
+        pictures.emplace_back();
+        PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
+            if (f.kind == CLessonFrame::Picture)
+                pictures.back().push_back(f.image->copy());
+            return true;
+        });
+    }
+    QPainter p;
+    if (!p.begin(&device)) {
+        *error = QStringLiteral("cannot start drawing the handout");
+        return false;
+    }
+    p.setRenderHint(QPainter::LosslessImageRendering);  // exact lesson colours, no JPEG blur
+    const QRect page(0, 0, device.width(), device.height());
+    DrawTitlePage(p, page, lessons);
+    for (size_t l = 0; l < lessons.size(); ++l) {
+        for (size_t s = 0; s < pictures[l].size(); ++s) {
+            device.newPage();
+            DrawStepPage(p, page, *lessons[l], int(s), pictures[l][s]);
+            if (progress && !progress->Advance()) {
+                p.end();
+                *error = QStringLiteral("the export was cancelled");
+                return false;
+            }
+        }
+    }
+    return p.end();
+}

@@ -1,0 +1,133 @@
+// Web page export: each step's frames stacked in one palette PNG, the lesson pages and the index.
+#include "export/html_export.h"
+
+#include <QDir>
+#include <cstring>
+#include <QHash>
+#include <QSaveFile>
+
+#include "course/course_list.h"
+#include "course/use_case.h"
+#include "export/html_page.h"
+#include "export/lesson_frames.h"
+
+namespace {
+
+const QString kCourseTitle = QStringLiteral("Intro to C++ Programming");
+
+bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return false;
+}
+
+// A picture with only the colours it holds (the lessons use a handful), so the PNG stays small and exact.
+bool SavePalettePng(const QImage& image, const QString& path, QString* error)
+{
+    QVector<QRgb> colours;
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < image.height() && colours.size() <= 256; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (!seen.contains(line[x])) {
+                seen.insert(line[x], int(colours.size()));
+                colours.append(line[x]);
+            }
+        }
+    }
+    const QImage out = colours.size() <= 256
+                           ? image.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither)
+                           : image;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && out.save(&file, "PNG", 0) && file.commit())
+        return true;
+    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return false;
+}
+
+// Collects one step's frames into a sheet: the changed rectangles stacked top to bottom at the left.
+struct CSheet {
+    std::vector<QImage> parts;
+    CHtmlStep step;
+    int height = 0;
+    int width = 1;
+
+    void Add(const QImage& picture, const QRect& changed)
+    {
+        CHtmlFrame f{changed.x(), changed.y(), changed.width(), changed.height(), height};
+        if (!changed.isEmpty()) {
+            parts.push_back(picture.copy(changed));
+            height += changed.height();
+            width = std::max(width, changed.width());
+        }
+        step.frames.push_back(f);
+    }
+    QImage Join() const
+    {
+        QImage sheet(width, std::max(height, 1), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        int y = 0;
+        for (const QImage& part : parts) {
+            for (int row = 0; row < part.height(); ++row)
+                std::memcpy(sheet.scanLine(y + row), part.constScanLine(row), size_t(part.width()) * 4);
+            y += part.height();
+        }
+        return sheet;
+    }
+};
+
+} // namespace
+
+bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, CExportProgress& progress,
+                          QString* error)
+{
+    std::vector<CIndexChapter> chapters;
+    const std::vector<CCourseEntry> course = ReadCourse();
+    for (CUseCase* c : request.lessons) {
+        const QString stem = LessonStem(*c);
+        const QDir pictures(QDir(folder).filePath(stem));
+        if (!QDir().mkpath(pictures.path())) {
+            *error = QStringLiteral("cannot create the folder %1").arg(pictures.path());
+            return false;
+        }
+        std::vector<CHtmlStep> steps;
+        CSheet sheet;
+        bool saved = true;
+        const bool played = PlayLesson(*c, request.canvasSize, [&](const CLessonFrame& f) {
+            if (f.kind == CLessonFrame::Title)
+                return saved = SavePalettePng(*f.image, pictures.filePath(QStringLiteral("title.png")), error);
+            if (f.kind == CLessonFrame::Tick && f.tick == 0) {
+                sheet = CSheet();
+                sheet.Add(*f.image, f.image->rect());  // a step can be shown straight from any other
+                return true;
+            }
+            sheet.Add(*f.image, f.changed);
+            if (f.kind != CLessonFrame::Picture)
+                return true;
+            const QString name = QStringLiteral("step%1-frames.png").arg(f.step, 2, 10, QLatin1Char('0'));
+            sheet.step.sheet = stem + QLatin1Char('/') + name;
+            steps.push_back(sheet.step);
+            saved = SavePalettePng(sheet.Join(), pictures.filePath(name), error);
+            return saved && progress.Advance();
+        });
+        if (!played)
+            return false;
+        const QString page = stem + QStringLiteral(".html");
+        if (!SaveBytes(QDir(folder).filePath(page),
+                       LessonPage(*c, request.canvasSize, stem + QStringLiteral("/title.png"), steps), error))
+            return false;
+
+        QString chapter;
+        for (const CCourseEntry& e : course) {
+            if (e.m_nLesson == c->m_nLesson)
+                chapter = e.m_strChapter.ToQString();
+        }
+        if (chapters.empty() || chapters.back().name != chapter)
+            chapters.push_back({chapter, {}});
+        chapters.back().lessons.push_back({c->m_strName.ToQString(), c->m_strTitle.ToQString().simplified(), page});
+    }
+    return SaveBytes(QDir(folder).filePath(QStringLiteral("index.html")), IndexPage(kCourseTitle, chapters), error);
+}

@@ -1,0 +1,330 @@
+// Zoom, presenting, the tree, autoplay, the Quick Start key and what a screen reader is told, through the
+// real main window and the accessibility interfaces.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWheelEvent>
+
+#include "app/app_resources.h"
+#include "app/classroom.h"
+#include "app_fixture.h"
+#include "course/step_text.h"
+#include "platform/ui/status_bar.h"
+
+namespace {
+
+class Classroom : public KemoApp {
+protected:
+    void SetUp() override
+    {
+        KemoApp::SetUp();
+        ASSERT_NE(m_pFrame->GetClassroom(), nullptr);
+        QWidget* frame = m_pFrame->GetWidget();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    void Keys(const char* keys)
+    {
+        QTest::keySequence(m_pFrame->GetWidget(), QKeySequence(QString::fromLatin1(keys)));
+    }
+    QString StatusPane(int index) const { return m_pFrame->m_wndStatusBar.GetPaneText(index).ToQString(); }
+    CClassroom& Room() const { return *m_pFrame->GetClassroom(); }
+    QAccessibleInterface* Accessible(QWidget* w) const { return QAccessible::queryAccessibleInterface(w); }
+    QWidget* ListWidget() const { return m_pCode->GetListCtrl().GetWidget(); }
+};
+
+// Status bar panes: message, playing, zoom, then the lock keys.
+constexpr int kPlayPane = 1;
+constexpr int kZoomPane = 2;
+
+} // namespace
+
+TEST(Zoom, StepsThroughTheLadderAndFits)
+{
+    CZoom zoom;
+    EXPECT_EQ(zoom.Text(), "100%");
+    QStringList ins;
+    while (zoom.ZoomIn())
+        ins << zoom.Text();
+    EXPECT_EQ(ins, QStringList({"110%", "125%", "150%", "175%", "200%", "250%", "300%", "400%"}));
+    zoom.SetFactor(1.2);  // between two steps: the next step in each direction
+    ASSERT_TRUE(zoom.ZoomOut());
+    EXPECT_EQ(zoom.Text(), "110%");
+    zoom.SetFactor(0.1);
+    EXPECT_EQ(zoom.Factor(), CZoom::kMin);
+    EXPECT_FALSE(zoom.ZoomOut());
+    zoom.SetFactor(std::nan(""));
+    EXPECT_EQ(zoom.Factor(), 1.0);
+
+    struct Row {
+        CSize pane, picture;
+        double factor;
+    } rows[] = {
+        {{1600, 932}, {800, 466}, 2.0},  // twice as large both ways
+        {{1600, 466}, {800, 466}, 1.0},  // the height limits
+        {{400, 2000}, {800, 466}, 0.5},  // the width limits
+        {{100, 100}, {800, 466}, CZoom::kMin},
+        {{8000, 8000}, {800, 466}, CZoom::kMax},
+        {{800, 466}, {0, 0}, 1.0},
+    };
+    for (const Row& r : rows)
+        EXPECT_DOUBLE_EQ(CZoom::FitFactor(r.pane, r.picture), r.factor) << r.pane.cx << "x" << r.pane.cy;
+}
+
+TEST_F(Classroom, ZoomKeysScaleTheCanvasAndTheListingAndAreRemembered)
+{
+    SelectInTree("Simple math");
+    const int rowHeight = [&] {
+        CRect r;
+        m_pCode->GetListCtrl().GetItemRect(0, &r);
+        return r.Height();
+    }();
+    EXPECT_EQ(StatusPane(kZoomPane), "100%");
+
+    struct Row {
+        const char* keys;
+        double zoom;
+    } rows[] = {{"Ctrl++", 1.1}, {"Ctrl+=", 1.25}, {"Ctrl+=", 1.5}, {"Ctrl+-", 1.25}, {"Ctrl+0", 1.0},
+                {"Ctrl+-", 0.9}, {"Ctrl+0", 1.0}, {"Ctrl+=", 1.1},  {"Ctrl+=", 1.25}, {"Ctrl+=", 1.5},
+                {"Ctrl+=", 1.75}, {"Ctrl+=", 2.0}};
+    for (const Row& r : rows) {
+        Keys(r.keys);
+        EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), r.zoom) << r.keys;
+        EXPECT_DOUBLE_EQ(m_pCode->GetListCtrl().GetZoom(), r.zoom) << r.keys;
+    }
+    EXPECT_EQ(StatusPane(kZoomPane), "200%");
+    // The listing's font and rows are twice as large; its items are still the lesson's steps.
+    CRect r;
+    ASSERT_EQ(m_pCode->GetListCtrl().GetItemRect(0, &r), 0);
+    EXPECT_NEAR(r.Height(), 2 * rowHeight, 1);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), 7);
+
+    // Ctrl+wheel on the canvas zooms too.
+    const QPointF at(100, 100);
+    QWheelEvent down(at, CanvasWidget()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(CanvasWidget(), &down);
+    EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), 1.75);
+
+    QSettings settings("Local AppWizard-Generated Applications", "Pexa Intro to C++ Programming");
+    EXPECT_DOUBLE_EQ(settings.value("View/Zoom").toDouble(), 1.75);
+}
+
+TEST_F(Classroom, FitFillsTheCanvasWithThePictureAndFollowsItsSize)
+{
+    SelectInTree("Simple math");
+    m_pFrame->RouteCommand(ID_VIEW_ZOOM_FIT);
+    const CSize picture = m_pCanvas->PictureSize();
+    const double fit = CZoom::FitFactor(CSize(CanvasWidget()->width(), CanvasWidget()->height()), picture);
+    EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), fit);
+    CanvasWidget()->resize(CanvasWidget()->width() / 2, CanvasWidget()->height());
+    EXPECT_LT(m_pCanvas->GetZoom(), fit);
+    EXPECT_TRUE(Room().IsFit());
+    Keys("Ctrl+0");
+    EXPECT_FALSE(Room().IsFit());
+    EXPECT_EQ(m_pCanvas->GetZoom(), 1.0);
+}
+
+TEST_F(Classroom, F11PresentsWithoutTheTreeAndEscReturns)
+{
+    auto* main = static_cast<QMainWindow*>(m_pFrame->GetWidget());
+    QWidget* tree = m_pTree->GetWidget();
+    Keys("Ctrl+T");
+    EXPECT_TRUE(tree->isHidden());
+    Keys("Ctrl+T");
+    EXPECT_FALSE(tree->isHidden());
+
+    Keys("F11");
+    EXPECT_TRUE(Room().IsPresenting());
+    EXPECT_TRUE(main->windowState() & Qt::WindowFullScreen);
+    EXPECT_TRUE(tree->isHidden());
+    EXPECT_TRUE(main->menuBar()->isHidden());
+    EXPECT_FALSE(CanvasWidget()->isHidden());
+    EXPECT_FALSE(ListWidget()->isHidden());
+    Keys("Esc");
+    EXPECT_FALSE(Room().IsPresenting());
+    EXPECT_FALSE(main->windowState() & Qt::WindowFullScreen);
+    EXPECT_FALSE(tree->isHidden());
+    EXPECT_FALSE(main->menuBar()->isHidden());
+    // F11 returns too, and a tree hidden before presenting stays hidden after.
+    Keys("Ctrl+T");
+    Keys("F11");
+    Keys("F11");
+    EXPECT_FALSE(Room().IsPresenting());
+    EXPECT_TRUE(tree->isHidden());
+}
+
+TEST_F(Classroom, F1OpensQuickStart)
+{
+    SelectInTree("Simple math");
+    Keys("F1");
+    ASSERT_TRUE(m_pDoc->HasCurrentCase());
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Quick Start");
+    EXPECT_EQ(Tree()->currentItem(), Item("Quick Start"));
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), 5);
+}
+
+TEST_F(Classroom, AutoplayReachesTheLastStepAndStops)
+{
+    Room().Autoplay().SetPause(0);  // the shortest pause
+    EXPECT_EQ(Room().Autoplay().Pause(), CAutoplay::kPauses[0]);
+    Keys("Space");
+    EXPECT_FALSE(Room().Autoplay().IsPlaying()) << "nothing to play without a lesson";
+
+    SelectInTree("Simple math");
+    CUseCase& lesson = m_pDoc->GetCurrentCase();
+    Keys("Space");
+    EXPECT_TRUE(Room().Autoplay().IsPlaying());
+    EXPECT_EQ(lesson.m_nCurrentStep, 0) << "the first step starts at once";
+    EXPECT_EQ(StatusPane(kPlayPane), "Playing");
+    ASSERT_TRUE(WaitUntil([&] { return !Room().Autoplay().IsPlaying(); }, 60000));
+    EXPECT_EQ(lesson.m_nCurrentStep, 6);
+    EXPECT_TRUE(m_pCanvas->Painter().m_reveal.IsIdle());
+    EXPECT_EQ(StatusPane(kPlayPane), "");
+
+    // From the last step the lesson plays again from its start; a click stops it.
+    Keys("Space");
+    EXPECT_EQ(lesson.m_nCurrentStep, -1);
+    ASSERT_TRUE(WaitUntil([&] { return lesson.m_nCurrentStep == 1; }, 20000));
+    QTest::mousePress(CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    EXPECT_FALSE(Room().Autoplay().IsPlaying());
+    QTest::mouseRelease(CanvasWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+
+    // A key stops it, and so does choosing another lesson.
+    WaitForReveal();
+    Keys("Space");
+    ASSERT_TRUE(Room().Autoplay().IsPlaying());
+    QTest::keyClick(ListWidget(), Qt::Key_Home);
+    EXPECT_FALSE(Room().Autoplay().IsPlaying());
+    WaitForReveal();
+    Keys("Space");
+    ASSERT_TRUE(Room().Autoplay().IsPlaying());
+    m_pFrame->RouteCommand(ID_HELP_QUICK_START);
+    ASSERT_TRUE(WaitUntil([&] { return !Room().Autoplay().IsPlaying(); }, 1000));
+}
+
+TEST_F(Classroom, SlowerAndFasterWalkThePauseLadder)
+{
+    EXPECT_EQ(Room().Autoplay().Pause(), 2000);
+    m_pFrame->RouteCommand(ID_VIEW_SLOWER);
+    EXPECT_EQ(Room().Autoplay().Pause(), 3000);
+    EXPECT_EQ(StatusPane(0), "Pause between steps: 3 s");
+    for (int i = 0; i < 20; ++i)
+        m_pFrame->RouteCommand(ID_VIEW_FASTER);
+    EXPECT_EQ(Room().Autoplay().Pause(), CAutoplay::kPauses[0]);
+}
+
+TEST_F(Classroom, EveryPaneHasAnAccessibleName)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_pTree->GetTreeCtrl().GetTreeWidget()), CanvasWidget(), ListWidget(),
+                       m_pFrame->m_wndStatusBar.GetWidget()}) {
+        QAccessibleInterface* iface = Accessible(w);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << w->metaObject()->className();
+    }
+    EXPECT_EQ(Accessible(ListWidget())->role(), QAccessible::List);
+    EXPECT_EQ(Accessible(CanvasWidget())->text(QAccessible::Name), "Lesson canvas");
+}
+
+TEST_F(Classroom, TheCanvasSpeaksEveryStepOfALesson)
+{
+    SelectInTree("Simple math");
+    CUseCase& lesson = m_pDoc->GetCurrentCase();
+    QAccessibleInterface* canvas = Accessible(CanvasWidget());
+    QAccessibleInterface* list = Accessible(ListWidget());
+    ASSERT_TRUE(canvas && canvas->textInterface() && list);
+    const QString title = lesson.m_strTitle.ToQString().simplified();
+    EXPECT_EQ(canvas->text(QAccessible::Name), "Lesson canvas: " + title);
+    ASSERT_EQ(list->childCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QStringList code;
+        for (const CString& line : lesson.m_steps[size_t(i)].m_lines)
+            code << line.ToQString();
+        EXPECT_EQ(list->child(i)->text(QAccessible::Name), code.join('\n')) << i;
+        EXPECT_EQ(list->child(i)->role(), QAccessible::ListItem);
+    }
+
+    for (int step = 0; step < 7; ++step) {
+        ClickCanvas();
+        ASSERT_EQ(lesson.m_nCurrentStep, step);
+        const QString text = StepText(lesson, step);
+        EXPECT_EQ(canvas->text(QAccessible::Description), text);
+        QAccessibleTextInterface* words = canvas->textInterface();
+        EXPECT_EQ(words->text(0, words->characterCount()), text);
+        EXPECT_EQ(canvas->text(QAccessible::Name), QString("Lesson canvas: %1, Step %2 of 7").arg(title).arg(step + 1));
+        // The listing: the current step is the one selected item.
+        for (int i = 0; i < list->childCount(); ++i)
+            EXPECT_EQ(list->child(i)->state().selected, i == step) << step << " " << i;
+        EXPECT_EQ(list->indexOfChild(list->child(step)), step);
+        WaitForReveal();
+    }
+    // The words of a step: title, step number, its code, then the picture's texts top to bottom.
+    const QStringList lines = StepTextLines(lesson, 6);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], title);
+    EXPECT_EQ(lines[1], "Step 7 of 7");
+}
+
+TEST_F(Classroom, At200PercentTheCanvasIsDrawnLargeAndSharpAndRevealsAsAFullPaintShows)
+{
+    SelectInTree("Simple math");
+    for (int step = 0; step <= 3; ++step) {
+        ClickCanvas();
+        WaitForReveal();
+    }
+    const QImage small = m_pCanvas->GetPicture().copy(0, 0, 300, 200);
+    for (int i = 0; i < 5; ++i)
+        Keys("Ctrl+=");
+    ASSERT_DOUBLE_EQ(m_pCanvas->GetZoom(), 2.0);
+    // Step 4 is revealed frame by frame at 200%: the rectangles repainted are the zoomed ones.
+    ClickCanvas();
+    WaitForReveal();
+    const QImage revealed = m_pCanvas->GetPicture().copy();
+    m_pCanvas->Invalidate();
+    m_pCanvas->UpdateWindow();
+    EXPECT_EQ(revealed, m_pCanvas->GetPicture());
+
+    // The picture's top-left 300 x 200 now covers 600 x 400 pixels with the same colours, not doubled pixels:
+    // some 2 x 2 blocks of the title's glyph edges hold two colours.
+    const QImage large = m_pCanvas->GetPicture().copy(0, 0, 600, 400);
+    const QImage doubled = small.scaled(600, 400);  // what enlarging the 100% picture would show
+    auto dark = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 64;
+        return n;
+    };
+    EXPECT_NEAR(double(dark(large)) / dark(small), 4.0, 0.8);
+    int mixedBlocks = 0;
+    for (int y = 0; y + 1 < 80; y += 2)
+        for (int x = 0; x + 1 < 600; x += 2) {
+            const QRgb c = large.pixel(x, y);
+            mixedBlocks += large.pixel(x + 1, y) != c || large.pixel(x, y + 1) != c || large.pixel(x + 1, y + 1) != c;
+        }
+    EXPECT_GT(mixedBlocks, 100);
+    EXPECT_NE(large, doubled);
+}
+
+TEST_F(Classroom, TheCanvasShowsAFocusRectangleOnlyWhileItHasTheFocus)
+{
+    SelectInTree("Simple math");
+    m_pCanvas->UpdateWindow();
+    const QImage picture = m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32);
+    auto shown = [&] { return CanvasWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    Tree()->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return !CanvasWidget()->hasFocus(); }));
+    EXPECT_EQ(shown(), picture);
+    CanvasWidget()->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return CanvasWidget()->hasFocus(); }));
+    const QImage focused = shown();
+    // The rectangle runs along the edge; the picture inside it is untouched, and it is not in the picture.
+    int changed = 0;
+    for (int x = 0; x < focused.width(); ++x)
+        changed += focused.pixel(x, 1) != picture.pixel(x, 1);
+    EXPECT_GT(changed, focused.width() / 4);
+    EXPECT_EQ(focused.copy(5, 5, 200, 200), picture.copy(5, 5, 200, 200));
+    EXPECT_EQ(m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32), picture);
+}
