@@ -21,7 +21,11 @@ bool CLessonDocument::Load(const QString& path, std::string* errors)
         *errors = path.toStdString() + ": the file is larger than 4 MB";
         return false;
     }
-    const QByteArray text = file.readAll();
+    return LoadText(path, file.readAll(), errors);
+}
+
+bool CLessonDocument::LoadText(const QString& path, const QByteArray& text, std::string* errors)
+{
     if (text.trimmed().isEmpty()) {
         m_strPath = path;
         m_text = text;

@@ -18,6 +18,8 @@ public:
     // Reads the file. An empty (or blank) file holds no lessons. A file with errors changes nothing and
     // gives its first errors, one "file:line:column: message" a line.
     bool Load(const QString& path, std::string* errors);
+    // The same with the file's bytes already read; path names the file in messages and later reloads.
+    bool LoadText(const QString& path, const QByteArray& text, std::string* errors);
     // Reads the file loaded last again; with errors the lessons stay as they were.
     bool Reload(std::string* errors) { return Load(m_strPath, errors); }
     // Writes the text through a temporary file; returns false with the file's own error.
@@ -27,6 +29,7 @@ public:
     // Whether the file still holds the text loaded last (other files of its folder may have changed).
     bool IsUnchangedOnDisk() const;
     bool HasLessons() const { return m_script != nullptr; }
+    const QByteArray& Text() const { return m_text; }
     const QString& Path() const { return m_strPath; }
     // The lessons' course entries and their cases, ready to build.
     std::vector<CCourseEntry> Entries() const;

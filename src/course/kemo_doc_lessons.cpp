@@ -4,6 +4,7 @@
 
 #include "authoring/lesson_file_watcher.h"
 #include "course/kemo_doc.h"
+#include "platform/safe_open.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/win_app.h"
@@ -31,9 +32,18 @@ void ShowStatus(const CString& text)
 BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     // A file with errors opens nothing: the document open now stays as it is.
+    // The path is looked at before it is read (never a blocking open), and keeps its bytes.
+    const QByteArray path = PathBytes(CString(lpszPathName));
+    QByteArray text;
+    QString readError;
+    if (!ReadDocumentBytes(path, &text, &readError)) {
+        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(readError)),
+                      MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     CLessonDocument lessons;
     std::string errors;
-    if (!lessons.Load(CString(lpszPathName).ToQString(), &errors)) {
+    if (!lessons.LoadText(DisplayPath(path), text, &errors)) {
         AfxMessageBox("The lessons cannot be opened:\n" + ToCString(errors), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -52,7 +62,7 @@ BOOL CKemoDoc::OnSaveDocument(LPCTSTR lpszPathName)
     if (!m_lessons.HasLessons())
         return CDocument::OnSaveDocument(lpszPathName);
     QString error;
-    if (!m_lessons.Save(CString(lpszPathName).ToQString(), &error)) {
+    if (!WriteDocumentBytes(PathBytes(CString(lpszPathName)), m_lessons.Text(), &error)) {
         AfxMessageBox("The document cannot be saved:\n" + CString::FromQString(error), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

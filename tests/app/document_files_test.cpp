@@ -29,7 +29,8 @@
 #include "time_limit.h"
 
 namespace {
-const QByteArray kNineBytes = "123456789";
+// A document that holds a lesson: bytes that every path must keep.
+const QByteArray kKeptBytes = "lesson \"Kept\"\ntitle \"Kept bytes\"\nstep \"x\"\n";
 constexpr const char* kAppTitle = "Pexa Intro to C++ Programming";
 
 QByteArray Contents(const QByteArray& path)
@@ -58,7 +59,7 @@ protected:
         m_pDoc = dynamic_cast<CKemoDoc*>(m_pFrame->GetActiveDocument());
         ASSERT_NE(m_pDoc, nullptr);
         m_a = Path("a.pxq");
-        Write(m_a, kNineBytes);
+        Write(m_a, kKeptBytes);
     }
     QByteArray Path(const char* name) const { return QFile::encodeName(m_dir.path()) + "/" + name; }
     QTreeWidget* Tree() const
@@ -120,19 +121,19 @@ TEST_F(DocumentFiles, NewDocumentForgetsTheFileItReplaced)
     EXPECT_EQ(m_pFrame->GetWidget()->windowTitle(), kAppTitle);
     Key("Ctrl+S");
     EXPECT_EQ(m_asked, QStringList{"Save As"}) << "the first save asks where to save";
-    EXPECT_EQ(Contents(m_a), kNineBytes);
+    EXPECT_EQ(Contents(m_a), kKeptBytes);
 }
 
 TEST_F(DocumentFiles, OpeningAnotherFileSavesOnlyToThatFile)
 {
     const QByteArray c = Path("c.pxq");
-    Write(c, kNineBytes);
+    Write(c, kKeptBytes);
     Open(m_a);
     Open(c);
     Key("Ctrl+S");
     EXPECT_TRUE(m_asked.isEmpty());
-    EXPECT_EQ(Contents(m_a), kNineBytes);
-    EXPECT_EQ(Contents(c), "") << "the document stores nothing";
+    EXPECT_EQ(Contents(m_a), kKeptBytes);
+    EXPECT_EQ(Contents(c), kKeptBytes) << "the document's lessons are written back unchanged";
 }
 
 TEST_F(DocumentFiles, OpeningAFileStartsTheCourseAfresh)
@@ -210,7 +211,7 @@ TEST_P(RefusedOpen, NamesThePathAndKeepsWhatIsOpen)
     ASSERT_TRUE(m_pDoc->HasCurrentCase());
     EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Simple math");
     EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 0);
-    EXPECT_EQ(Contents(m_a), kNineBytes);
+    EXPECT_EQ(Contents(m_a), kKeptBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,13 +241,13 @@ TEST_F(DocumentFiles, NameThatIsNotTextOpensSavesAndIsRememberedAsItsBytes)
 {
     const QByteArray odd = Path("bad\xff\xfe.pxq");
     const CRemoveOnExit remove{odd.toStdString()};
-    Write(odd, kNineBytes);
+    Write(odd, kKeptBytes);
     Open(odd);
     EXPECT_EQ(PathBytes(m_pDoc->GetPathName()), odd);
     EXPECT_EQ(m_pDoc->GetTitle().ToQString(), QStringLiteral("bad\uFFFD\uFFFD.pxq"));
     Key("Ctrl+S");
     EXPECT_TRUE(m_asked.isEmpty());
-    EXPECT_EQ(Contents(odd), "") << "saved back to the same bytes";
+    EXPECT_EQ(Contents(odd), kKeptBytes) << "saved back under the same bytes, unchanged";
     EXPECT_EQ(m_app.ExitInstance(), 0);
     m_app.LoadStdProfileSettings(4);
     ASSERT_EQ(m_app.GetRecentFileList().size(), 1u);

@@ -9,6 +9,7 @@ WORK=$(mktemp -d)
 trap 'chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
 chmod 755 "$WORK"
 failures=0
+KEPT=$'lesson "Kept"\ntitle "Kept bytes"\nstep "x"'
 fail() { echo "FAIL [$CASE]: $*" >&2; failures=$((failures + 1)); }
 # As an unprivileged user when run as root, so that permissions mean what they say.
 AS_USER=()
@@ -35,9 +36,8 @@ expect_works() {
 new_home() {
   HOME_DIR=$WORK/$1
   mkdir -p "$HOME_DIR"
-  printf '123456789' >"$HOME_DIR/a.pxq"
-  printf '123456789' >"$HOME_DIR/b.pxq"
-  printf '123456789' >"$HOME_DIR/"$'bad\xff\xfe.pxq'
+  # Documents that hold a lesson: bytes that must be kept.
+  for f in a.pxq b.pxq $'bad\xff\xfe.pxq'; do printf '%s' "$KEPT" >"$HOME_DIR/$f"; done
   [ ${#AS_USER[@]} -eq 0 ] || chown -R nobody:nogroup "$HOME_DIR"
 }
 
@@ -51,7 +51,7 @@ for lang in C.UTF-8 C tr_TR.UTF-8; do
   expect_works
   grep -qxF "recent: $HOME_DIR/"$'bad\xff\xfe.pxq' <<<"$OUT" || fail "the recent file did not survive: $OUT"
   grep -qxF "recent: $HOME_DIR/a.pxq" <<<"$OUT" || fail "the opened file is not recent: $OUT"
-  [ "$(cat "$HOME_DIR/a.pxq")" = 123456789 ] || fail "opening changed the file"
+  [ "$(cat "$HOME_DIR/a.pxq")" = "$KEPT" ] || fail "opening changed the file"
 done
 
 # A FIFO on the command line: named in a message, then the program goes on with the course.

@@ -64,7 +64,8 @@ CASES
 "$KEMO" --help >"$WORK/help.txt"
 grep -q -- '--dump-storyboard' "$WORK/help.txt" || fail "--help does not list the tools"
 ! grep -q -- '-platform' "$WORK/help.txt" || fail "--help lists Qt's own options"
-"$KEMO" --help-all | grep -q -- '--platform' || fail "--help-all does not list Qt's own options"
+"$KEMO" --help-all >"$WORK/help-all.txt"
+grep -q -- '--platform' "$WORK/help-all.txt" || fail "--help-all does not list Qt's own options"
 [ "$("$KEMO" --version)" = "kemo $(sed -n 's/^project(kemo VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] ||
   fail "--version prints $("$KEMO" --version)"
 
