@@ -41,13 +41,22 @@ new_home() {
   [ ${#AS_USER[@]} -eq 0 ] || chown -R nobody:nogroup "$HOME_DIR"
 }
 
+# The Turkish locale (dotted and dotless i) is compiled into the test's own folder, so that it is really
+# in effect whatever locales the machine has generated.
+mkdir -p "$WORK/locales"
+localedef -i tr_TR -f UTF-8 "$WORK/locales/tr_TR.UTF-8" >/dev/null 2>&1 || true
+CASE=locale
+[ "$(LOCPATH=$WORK/locales LC_ALL=tr_TR.UTF-8 locale charmap 2>/dev/null)" = UTF-8 ] || fail "tr_TR.UTF-8 could not be made"
+
 # Recent files survive a restart, names that are not text included, under each locale.
 for lang in C.UTF-8 C tr_TR.UTF-8; do
   new_home "home-$lang"
-  run "restart $lang" LANG="$lang" -- "$HOME_DIR/"$'bad\xff\xfe.pxq'
+  envs=(LANG="$lang")
+  [ "$lang" != tr_TR.UTF-8 ] || envs+=(LOCPATH="$WORK/locales")
+  run "restart $lang" "${envs[@]}" -- "$HOME_DIR/"$'bad\xff\xfe.pxq'
   expect_works
   grep -qxF "path: $HOME_DIR/"$'bad\xff\xfe.pxq' <<<"$OUT" || fail "the name's bytes were not kept: $OUT"
-  run "restart $lang" LANG="$lang" -- "$HOME_DIR/a.pxq"
+  run "restart $lang" "${envs[@]}" -- "$HOME_DIR/a.pxq"
   expect_works
   grep -qxF "recent: $HOME_DIR/"$'bad\xff\xfe.pxq' <<<"$OUT" || fail "the recent file did not survive: $OUT"
   grep -qxF "recent: $HOME_DIR/a.pxq" <<<"$OUT" || fail "the opened file is not recent: $OUT"
