@@ -73,8 +73,10 @@ QString CKemoCommandLine::HelpText() const
 int CKemoCommandLine::Read(int argc, char** argv)
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+        m_rawArguments.emplace_back(argv[i]);
+    }
     QString error;
     if (!m_parser.parse(arguments))
         error = m_parser.errorText();
@@ -104,4 +106,15 @@ int CKemoCommandLine::Read(int argc, char** argv)
         return 0;
     }
     return -1;
+}
+
+QByteArray CKemoCommandLine::FirstPositionalBytes() const
+{
+    const QString first = Positional().value(0);
+    // The argument that decodes to it, after the program's name.
+    for (size_t i = 1; i < m_rawArguments.size(); ++i) {
+        if (QString::fromLocal8Bit(m_rawArguments[i]) == first)
+            return m_rawArguments[i];
+    }
+    return first.toLocal8Bit();
 }

@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <vector>
 
 #include "export/export_command.h"
 
@@ -23,12 +24,16 @@ public:
     QStringList Values(const QCommandLineOption& option) const { return m_parser.values(option); }
     // The arguments that are no option: the document to open, or a lesson name for the tools.
     QStringList Positional() const { return m_parser.positionalArguments(); }
+    // The first positional argument as the bytes it was given in, so that a file name that is not text in
+    // the locale still names its file; empty when there is none.
+    QByteArray FirstPositionalBytes() const;
 
     // The usage text as --help prints it.
     QString HelpText() const;
 
 private:
     QCommandLineParser m_parser;
+    std::vector<QByteArray> m_rawArguments;
     QList<QCommandLineOption> m_tools;
 
     // Adds an option of the window (or one that modifies a tool); returns it.

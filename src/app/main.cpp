@@ -87,7 +87,7 @@ int main(int argc, char** argv)
                                  "Run it in a desktop session, or see kemo --help for what works without one.\n");
             return 1;
         }
-        theApp.SetStartDocument(CString::FromQString(commandLine.Positional().value(0)));
+        theApp.SetStartDocument(CString(commandLine.FirstPositionalBytes().toStdString()));
         return AfxWinMain(argc, argv);
     }
 

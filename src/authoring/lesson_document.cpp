@@ -3,25 +3,23 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "authoring/lesson_course.h"
 #include "authoring/lesson_parser.h"
 #include "authoring/lesson_player.h"
 #include "course/use_case.h"
+#include "platform/safe_open.h"
 
 bool CLessonDocument::Load(const QString& path, std::string* errors)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *errors = path.toStdString() + ": cannot read the file: " + file.errorString().toStdString();
+    // Looked at before it is read, as every document is: a path that became a FIFO never blocks.
+    QByteArray text;
+    QString error;
+    if (!ReadDocumentBytes(QFile::encodeName(path), &text, &error, kMaxLessonFileBytes)) {
+        *errors = error.toStdString();
         return false;
     }
-    if (file.size() > kMaxLessonFileBytes) {
-        *errors = path.toStdString() + ": the file is larger than 4 MB";
-        return false;
-    }
-    return LoadText(path, file.readAll(), errors);
+    return LoadText(path, text, errors);
 }
 
 bool CLessonDocument::LoadText(const QString& path, const QByteArray& text, std::string* errors)
@@ -49,20 +47,10 @@ bool CLessonDocument::LoadText(const QString& path, const QByteArray& text, std:
     return true;
 }
 
-bool CLessonDocument::Save(const QString& path, QString* error) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_text) != m_text.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 bool CLessonDocument::IsUnchangedOnDisk() const
 {
-    QFile file(m_strPath);
-    return file.open(QIODevice::ReadOnly) && file.size() == m_text.size() && file.readAll() == m_text;
+    QByteArray text;
+    return ReadDocumentBytes(QFile::encodeName(m_strPath), &text, nullptr, kMaxLessonFileBytes) && text == m_text;
 }
 
 void CLessonDocument::Clear()

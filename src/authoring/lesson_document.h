@@ -22,8 +22,6 @@ public:
     bool LoadText(const QString& path, const QByteArray& text, std::string* errors);
     // Reads the file loaded last again; with errors the lessons stay as they were.
     bool Reload(std::string* errors) { return Load(m_strPath, errors); }
-    // Writes the text through a temporary file; returns false with the file's own error.
-    bool Save(const QString& path, QString* error) const;
     void Clear();
 
     // Whether the file still holds the text loaded last (other files of its folder may have changed).

@@ -68,7 +68,7 @@ void CDataView::UpdateAccessibleText()
     if (current && step >= 0) {
         const QStringList lines = StepTextLines(*current, step);
         name += QStringLiteral(": %1, %2").arg(lines.value(0), lines.value(1));
-        description = lines.join(QLatin1Char('\n'));
+        description = StepText(*current, step);
     } else if (current) {
         name += QStringLiteral(": ") + current->m_strTitle.ToQString().simplified();
         description = current->m_strTitle.ToQString().simplified();

@@ -1,6 +1,8 @@
 // Lesson selection and the registry.
 #include "course/kemo_doc.h"
 
+#include "authoring/lesson_file_watcher.h"
+
 #include "platform/ui/win_app.h"
 #include "storyboard/build_state.h"
 
@@ -70,5 +72,8 @@ void CKemoDoc::DeleteContents()
     m_strCurrentCase.Empty();
     m_lessons.Clear();
     m_fileLessonNames.clear();
+    // The file opened before is no longer watched: its changes are not this document's.
+    if (m_pWatcher)
+        m_pWatcher->Watch(QString());
     g_nLessonCounter = 0;
 }

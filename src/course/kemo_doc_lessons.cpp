@@ -5,6 +5,7 @@
 #include "authoring/lesson_file_watcher.h"
 #include "course/kemo_doc.h"
 #include "platform/safe_open.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/win_app.h"
@@ -16,15 +17,9 @@ CString ToCString(const std::string& s) { return CString(s.c_str()); }
 // The message pane of the main window's status bar, if there is one.
 void ShowStatus(const CString& text)
 {
-    CWnd* main = AfxGetMainWnd();
-    if (!main || !main->GetWidget())
-        return;
-    for (QWidget* child : main->GetWidget()->findChildren<QWidget*>()) {
-        if (auto* bar = dynamic_cast<CStatusBar*>(CWnd::FromHandle(child))) {
-            bar->SetPaneText(0, text);
-            return;
-        }
-    }
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (CStatusBar* bar = frame ? frame->GetStatusBar() : nullptr)
+        bar->SetPaneText(0, text);
 }
 
 } // namespace
@@ -33,22 +28,16 @@ BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     // A file with errors opens nothing: the document open now stays as it is.
     // The path is looked at before it is read (never a blocking open), and keeps its bytes.
-    const QByteArray path = PathBytes(CString(lpszPathName));
     QByteArray text;
-    QString readError;
-    if (!ReadDocumentBytes(path, &text, &readError)) {
-        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(readError)),
-                      MB_ICONEXCLAMATION);
+    if (!ReadFileForOpen(lpszPathName, &text))
         return FALSE;
-    }
     CLessonDocument lessons;
     std::string errors;
-    if (!lessons.LoadText(DisplayPath(path), text, &errors)) {
+    if (!lessons.LoadText(DisplayPath(CString(lpszPathName)), text, &errors)) {
         AfxMessageBox("The lessons cannot be opened:\n" + ToCString(errors), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    if (!CDocument::OnOpenDocument(lpszPathName))
-        return FALSE;
+    LoadOpenedDocument();
     m_lessons = lessons;
     if (!m_pWatcher)
         m_pWatcher = std::make_shared<CLessonFileWatcher>([this] { ReloadLessons(); });

@@ -55,7 +55,6 @@ public:
     // origin. At a scale other than 1, fills, lines, ellipses and text are drawn at the device size and
     // pictures copied from an unscaled context are scaled smoothly; at 1 every pixel is as without it.
     void SetScale(double scale);
-    double GetScale() const { return m_fScale; }
     CPoint SetViewportOrg(int x, int y);
     CPoint GetViewportOrg() const { return m_ptViewportOrg; }
     void DPtoLP(CPoint* pt, int count = 1) const;

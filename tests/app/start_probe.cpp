@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
 #include "course/kemo_doc.h"
@@ -62,6 +63,11 @@ CProbeApp theApp;
 
 int main(int argc, char** argv)
 {
+    // The document on the command line reaches the program as main gives it.
+    CKemoCommandLine commandLine;
+    if (const int exitCode = commandLine.Read(argc, argv); exitCode >= 0)
+        return exitCode;
     PrepareRuntimeEnvironment(false);
+    theApp.SetStartDocument(CString(commandLine.FirstPositionalBytes().toStdString()));
     return AfxWinMain(argc, argv);
 }

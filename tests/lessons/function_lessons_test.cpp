@@ -126,9 +126,6 @@ QRegion Differences(const QImage& a, const QImage& b)
     return diff;
 }
 
-
-// A marker's 24 x 24 square with its top-left corner at p.
-
 } // namespace
 
 // ---- "square( )" ----

@@ -61,19 +61,29 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
-    // The file is read whole before anything of the open document changes.
-    QString error;
-    if (!ReadDocumentBytes(PathBytes(CString(lpszPathName)), nullptr, &error)) {
-        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(error)),
-                      MB_ICONEXCLAMATION);
+    if (!ReadFileForOpen(lpszPathName, nullptr))
         return FALSE;
-    }
+    LoadOpenedDocument();
+    return TRUE;
+}
+
+BOOL CDocument::ReadFileForOpen(LPCTSTR lpszPathName, QByteArray* contents)
+{
+    QString error;
+    if (ReadDocumentBytes(PathBytes(CString(lpszPathName)), contents, &error))
+        return TRUE;
+    AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(error)),
+                  MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
+void CDocument::LoadOpenedDocument()
+{
     DeleteContents();
     SetModifiedFlag(TRUE);  // dirty while loading
     CArchive ar(CArchive::load);
     Serialize(ar);
     SetModifiedFlag(FALSE);
-    return TRUE;
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)

@@ -2,6 +2,8 @@
 // changes with UpdateAllViews, synchronously.
 #pragma once
 
+#include <QByteArray>
+
 #include <vector>
 
 #include "platform/cstring.h"
@@ -37,6 +39,14 @@ public:
     virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
     virtual void DeleteContents();
     virtual void Serialize(CArchive& ar);
+
+protected:
+    // The two halves of an open. The first reads the whole file (contents may be null) before anything of
+    // the open document changes, and tells the user when it cannot; the second replaces the document.
+    static BOOL ReadFileForOpen(LPCTSTR lpszPathName, QByteArray* contents);
+    void LoadOpenedDocument();
+
+public:
     // Asks whether to save a modified document; FALSE when the user cancels.
     virtual BOOL SaveModified();
 
