@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
@@ -17,6 +20,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +89,7 @@ protected:
     CKemoApp m_app;
     QString m_strSaveAs;   // the name a save dialog is answered with; empty: cancelled
     QString m_strOpen;     // the name an open dialog is answered with
+    std::function<void(QFileDialog*)> m_pickFrom;  // answers a file dialog when set
     QStringList m_asked;   // the titles of the modal windows, in order
     QStringList m_messages;
     CModalAnswerer m_modals{[this](QWidget* w) {
@@ -95,6 +100,10 @@ protected:
             return;
         }
         auto* files = qobject_cast<QFileDialog*>(w);
+        if (files && m_pickFrom) {
+            m_pickFrom(files);
+            return;
+        }
         const QString answer = files && files->acceptMode() == QFileDialog::AcceptSave ? m_strSaveAs : m_strOpen;
         if (files && !answer.isEmpty()) {
             files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(answer);
@@ -252,5 +261,38 @@ TEST_F(DocumentFiles, NameThatIsNotTextOpensSavesAndIsRememberedAsItsBytes)
     m_app.LoadStdProfileSettings(4);
     ASSERT_EQ(m_app.GetRecentFileList().size(), 1u);
     EXPECT_EQ(PathBytes(m_app.GetRecentFileList()[0]), odd);
+}
+
+// Qt's view leaves out names that are not text; the dialog lists those files apart, under the name filter,
+// and choosing one opens the file by its bytes.
+TEST_F(DocumentFiles, OpenDialogListsAndOpensNamesThatAreNotText)
+{
+    const QByteArray odd = Path("bad\xff\xfe.pxq");
+    const QByteArray other = Path("notes\xff.txt");
+    const CRemoveOnExit removeOdd{odd.toStdString()}, removeOther{other.toStdString()};
+    Write(odd, kKeptBytes);
+    Write(other, "text");
+    QStringList listed;
+    m_pickFrom = [&](QFileDialog* files) {
+        files->setDirectory(m_dir.path());
+        auto* names = files->findChild<QListWidget*>(QStringLiteral("namesThatAreNotText"));
+        ASSERT_NE(names, nullptr);
+        for (int i = 0; i < names->count(); ++i)
+            listed << names->item(i)->text();
+        QAbstractButton* open = files->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        if (names->count() > 0)
+            QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(0)).center());
+        if (!open->isEnabled()) {
+            ADD_FAILURE() << "Open stays disabled for the chosen name";
+            RejectDialog(files);
+            return;
+        }
+        open->click();
+    };
+    Key("Ctrl+O");
+    EXPECT_EQ(listed, QStringList{QStringLiteral("bad\uFFFD\uFFFD.pxq")}) << "a.pxq is in Qt's view; the .txt is filtered out";
+    EXPECT_EQ(PathBytes(m_pDoc->GetPathName()), odd);
+    EXPECT_EQ(Contents(odd), kKeptBytes);
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
 }
 } // namespace

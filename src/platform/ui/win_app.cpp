@@ -2,13 +2,13 @@
 #include "platform/ui/win_app.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QSettings>
 #include <optional>
 
 #include "platform/runtime_env.h"
 #include "platform/safe_open.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/document.h"
 #include "platform/ui/resource_tables.h"
 #include "platform/ui/wnd.h"
@@ -221,9 +221,8 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog, CSingleD
             suffix = ext.ToQString().remove(0, ext.GetLength() > 0 && ext[0] == '.' ? 1 : 0);
     }
     filters << QStringLiteral("All Files (*)");
-    QFileDialog dialog(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr,
-                       bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    CFileNameDialog dialog(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr,
+                           bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -231,9 +230,10 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog, CSingleD
         dialog.setDefaultSuffix(suffix);
     if (!fileName.IsEmpty())
         dialog.selectFile(DisplayPath(fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return FALSE;
-    fileName = PathFromText(dialog.selectedFiles().first());
+    const QByteArray chosen = dialog.ChosenPath();
+    fileName = CString(chosen.constData(), int(chosen.size()));
     return TRUE;
 }
 
