@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "app/about_dlg.h"
+#include "app/after_first_paint.h"
 #include "app/app_resources.h"
 #include "app/desktop_registration.h"
 #include "app/export_dlg.h"
@@ -23,7 +24,8 @@ BOOL CKemoApp::InitInstance()
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    RegisterWithDesktop();
+    // The desktop learns about the program once its window is on the screen; failures do not stop the start.
+    RunAfterFirstPaint([] { RegisterWithDesktop(); });
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
