@@ -1,22 +1,29 @@
-// Deferring work past the first paint: an application-wide event filter that waits for a widget's paint.
+// Deferring work past the first paint: an application-wide event filter waits for a widget's paint, then
+// the work runs on a thread so that the window stays responsive however long it takes.
 #include "app/after_first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 
 namespace {
 
-constexpr int kLatestMs = 3000;  // when nothing has been painted by then, the work runs anyway
+constexpr int kLatestMs = 3000;  // when nothing has been painted by then, the work starts anyway
 
 class CAfterFirstPaint : public QObject {
 public:
-    explicit CAfterFirstPaint(std::function<void()> work) : QObject(QCoreApplication::instance()), m_work(std::move(work))
+    explicit CAfterFirstPaint(std::function<void()> work)
+        : QObject(QCoreApplication::instance()), m_work(std::move(work))
     {
         QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(kLatestMs, this, [this] { Run(); });
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { Run(); });
+        QTimer::singleShot(kLatestMs, this, [this] { Start(); });
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            Start();
+            Finish();
+        });
     }
+    ~CAfterFirstPaint() override { Finish(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -24,24 +31,29 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
             // Queued behind this round of painting, which is then on the screen.
-            QTimer::singleShot(0, this, [this] { Run(); });
+            QTimer::singleShot(0, this, [this] { Start(); });
         }
         return false;
     }
 
 private:
-    void Run()
+    void Start()
     {
         if (!m_work)
             return;
         QCoreApplication::instance()->removeEventFilter(this);
-        const std::function<void()> work = std::move(m_work);
+        m_thread.reset(QThread::create(std::move(m_work)));
         m_work = nullptr;
-        work();
-        deleteLater();
+        m_thread->start(QThread::LowPriority);
+    }
+    void Finish()
+    {
+        if (m_thread)
+            m_thread->wait();
     }
 
     std::function<void()> m_work;
+    std::unique_ptr<QThread> m_thread;
 };
 
 } // namespace

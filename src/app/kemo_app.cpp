@@ -25,6 +25,8 @@ BOOL CKemoApp::InitInstance()
     RegisterShellFileTypes(TRUE);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     // The desktop learns about the program once its window is on the screen; failures do not stop the start.
+    // The program's path, which the entry names, is found here first: the registration's thread only reads it.
+    QCoreApplication::applicationFilePath();
     RunAfterFirstPaint([] { RegisterWithDesktop(); });
 
     CCommandLineInfo cmdInfo;

@@ -400,8 +400,10 @@ TEST_F(DesktopRegistration, TheWindowRegistersOnceItHasBeenPainted)
     CKemoApp app;
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(DataFiles(), "");
-    const QString entry = QDir(m_data.path()).filePath("applications/example.pexa.kemo.desktop");
-    EXPECT_TRUE(WaitUntil([&] { return QFile::exists(entry); }, 20000)) << DataFiles();
+    // The record of what was made is written last.
+    const QString record = QDir(m_data.path()).filePath("kemo/desktop-registration");
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(record); }, 20000)) << DataFiles();
+    EXPECT_TRUE(QFile::exists(QDir(m_data.path()).filePath("applications/example.pexa.kemo.desktop")));
 }
 
 namespace {
