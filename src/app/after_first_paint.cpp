@@ -30,8 +30,11 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            // Queued behind this round of painting, which is then on the screen.
-            QTimer::singleShot(0, this, [this] { Start(); });
+            // Queued twice: behind this round of painting, which is then on the screen, and behind whatever
+            // that painting queued in turn.
+            QMetaObject::invokeMethod(
+                this, [this] { QMetaObject::invokeMethod(this, [this] { Start(); }, Qt::QueuedConnection); },
+                Qt::QueuedConnection);
         }
         return false;
     }
