@@ -13,8 +13,7 @@ constexpr int kLatestMs = 3000;  // when nothing has been painted by then, the w
 
 class CAfterFirstPaint : public QObject {
 public:
-    explicit CAfterFirstPaint(std::function<void()> work)
-        : QObject(QCoreApplication::instance()), m_work(std::move(work))
+    CAfterFirstPaint(QObject* owner, std::function<void()> work) : QObject(owner), m_work(std::move(work))
     {
         QCoreApplication::instance()->installEventFilter(this);
         QTimer::singleShot(kLatestMs, this, [this] { Start(); });
@@ -61,8 +60,8 @@ private:
 
 } // namespace
 
-void RunAfterFirstPaint(std::function<void()> work)
+void RunAfterFirstPaint(QObject* owner, std::function<void()> work)
 {
-    if (work)
-        new CAfterFirstPaint(std::move(work));
+    if (owner && work)
+        new CAfterFirstPaint(owner, std::move(work));
 }

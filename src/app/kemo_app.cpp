@@ -24,10 +24,6 @@ BOOL CKemoApp::InitInstance()
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    // The desktop learns about the program once its window is on the screen; failures do not stop the start.
-    // The program's path, which the entry names, is found here first: the registration's thread only reads it.
-    QCoreApplication::applicationFilePath();
-    RunAfterFirstPaint([] { RegisterWithDesktop(); });
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
@@ -37,6 +33,10 @@ BOOL CKemoApp::InitInstance()
     }
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
+    // The desktop learns about the program once its window is on the screen; failures do not stop the start.
+    // The program's path, which the entry names, is found here first: the registration's thread only reads it.
+    QCoreApplication::applicationFilePath();
+    RunAfterFirstPaint(m_pMainWnd->GetWidget(), [] { RegisterWithDesktop(); });
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->DragAcceptFiles(TRUE);
