@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QThread>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
