@@ -1,8 +1,10 @@
 // Loaded into a Qt Widgets program with LD_PRELOAD: ends the program as soon as its first paint has
 // been sent to the display, so that bench/startup.py times start-up to the first paint the same way for
-// any program. Set FIRST_PAINT_STOP=0 to let the program run on.
+// any program. Set FIRST_PAINT_STOP=0 to let the program run on, and FIRST_PAINT_SMAPS=FILE to keep a copy of
+// the process's memory map (/proc/self/smaps) as it was at the first paint, to see where its memory went.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,12 @@ public:
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [] {
+                    if (const char* path = std::getenv("FIRST_PAINT_SMAPS")) {
+                        QFile in(QStringLiteral("/proc/self/smaps"));
+                        QFile out(QString::fromLocal8Bit(path));
+                        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                            out.write(in.readAll());
+                    }
                     std::fflush(nullptr);
                     _exit(0);
                 },

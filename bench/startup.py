@@ -3,7 +3,8 @@
 
 Both are started in turn (interleaved) under the same display with the first-paint stopper preloaded,
 which ends each one as soon as its first paint has reached the display. Prints the medians of wall time,
-CPU time and peak memory, and the program's ratios to the bare window.
+CPU time, peak memory and page faults (on a virtual machine each first touch of a page is costly, so
+memory touched before the first paint is time too), and the program's ratios to the bare window.
 
   bench/startup.py BUILD_DIR [ROUNDS]
 
@@ -24,7 +25,7 @@ def run(cmd, env):
     wall = time.perf_counter() - start
     if status != 0:
         sys.exit(f"{cmd[0]} ended with status {status}:\n{proc.stderr.read().decode(errors='replace')}")
-    return wall * 1000, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss / 1024
+    return wall * 1000, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss / 1024, usage.ru_minflt
 
 
 def main():
@@ -58,13 +59,14 @@ def main():
         if xvfb:
             xvfb.terminate()
             xvfb.wait()
-    med = {name: [statistics.median(r[i] for r in rs) for i in range(3)] for name, rs in results.items()}
+    med = {name: [statistics.median(r[i] for r in rs) for i in range(4)] for name, rs in results.items()}
     bare, kemo = med["bare window"], med["kemo"]
     print(f"Start-up to first paint (median of {rounds}, interleaved)")
-    print(f"{'':12} {'wall':>10} {'CPU':>10} {'peak memory':>12}")
-    for name, (wall, cpu, rss) in med.items():
-        print(f"{name:12} {wall:8.1f}ms {cpu:8.1f}ms {rss:9.1f}MiB")
-    print(f"{'ratio':12} {kemo[0] / bare[0]:9.2f}x {kemo[1] / bare[1]:9.2f}x {kemo[2] - bare[2]:+8.1f}MiB")
+    print(f"{'':12} {'wall':>10} {'CPU':>10} {'peak memory':>12} {'page faults':>12}")
+    for name, (wall, cpu, rss, faults) in med.items():
+        print(f"{name:12} {wall:8.1f}ms {cpu:8.1f}ms {rss:9.1f}MiB {faults:12.0f}")
+    print(f"{'ratio':12} {kemo[0] / bare[0]:9.2f}x {kemo[1] / bare[1]:9.2f}x {kemo[2] - bare[2]:+8.1f}MiB "
+          f"{kemo[3] / bare[3]:11.2f}x")
 
 
 if __name__ == "__main__":

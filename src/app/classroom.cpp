@@ -35,7 +35,8 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     const std::unique_ptr<QSettings> settings = AppSettings();
     m_autoplay.SetPause(settings->value(QStringLiteral("View/AutoplayPause"), CAutoplay::kDefaultPause).toInt());
     const bool fit = settings->value(QStringLiteral("View/ZoomFit"), false).toBool();
-    SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit);
+    // What was just read need not be written back: the settings are saved when the user changes them.
+    SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit, false);
     m_pCanvas->GetWidget()->installEventFilter(this);
 }
 
@@ -87,7 +88,7 @@ BOOL CClassroom::OnCommand(UINT nID)
     }
 }
 
-void CClassroom::SetZoom(double factor, bool fit)
+void CClassroom::SetZoom(double factor, bool fit, bool save)
 {
     m_bFit = fit;
     m_zoom.SetFactor(factor);
@@ -96,7 +97,8 @@ void CClassroom::SetZoom(double factor, bool fit)
     m_pCanvas->SetZoom(m_zoom.Factor());
     m_pCode->SetZoom(m_zoom.Factor());
     ShowStatus(ID_INDICATOR_ZOOM, m_zoom.Text());
-    SaveSettings();
+    if (save)
+        SaveSettings();
 }
 
 void CClassroom::ApplyFit()

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SetZoom(double factor, bool fit);
+    void SetZoom(double factor, bool fit, bool save = true);
     void ApplyFit();
     void SetPresenting(bool on);
     void ToggleTree();

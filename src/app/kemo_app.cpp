@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "app/about_dlg.h"
+#include "app/after_first_paint.h"
 #include "app/app_resources.h"
 #include "app/desktop_registration.h"
 #include "app/export_dlg.h"
@@ -23,7 +24,6 @@ BOOL CKemoApp::InitInstance()
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    RegisterWithDesktop();
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
@@ -33,6 +33,10 @@ BOOL CKemoApp::InitInstance()
     }
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
+    // The desktop learns about the program once its window is on the screen; failures do not stop the start.
+    // The program's path, which the entry names, is found here first: the registration's thread only reads it.
+    QCoreApplication::applicationFilePath();
+    RunAfterFirstPaint(m_pMainWnd->GetWidget(), [] { RegisterWithDesktop(); });
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->DragAcceptFiles(TRUE);

@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 void EnsureFontsLoaded()
 {
@@ -12,8 +13,16 @@ void EnsureFontsLoaded()
     loaded = true;
     const char* files[] = {"LiberationSans-Regular", "LiberationSans-Bold", "LiberationSerif-Regular",
                            "LiberationSerif-Bold",   "LiberationMono-Regular", "LiberationMono-Bold"};
-    for (const char* name : files)
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(name)));
+    for (const char* name : files) {
+        // The faces are stored uncompressed in the program: Qt and FreeType read them where they lie,
+        // without a copy on the heap.
+        const QResource face(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(name)));
+        const QByteArray data =
+            face.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), qsizetype(face.size()))
+                : face.uncompressedData();
+        QFontDatabase::addApplicationFontFromData(data);
+    }
 }
 
 QString MapFaceName(const QString& face)

@@ -72,6 +72,15 @@ TEST_F(KemoApp, PanesStartAtTheirShares)
     EXPECT_NEAR(double(treeWidth) / (treeWidth + canvasWidth), 1.0 / 5, 0.05);
 }
 
+TEST_F(KemoApp, OnlyPanesThatShowThemselvesKeepAPicture)
+{
+    // The listing covers its view, so the view is never painted and keeps no picture of its own.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFrame->GetWidget()));
+    ASSERT_TRUE(WaitUntil([this] { return !m_pCanvas->GetPicture().isNull(); }));
+    EXPECT_EQ(m_pCanvas->GetPicture().size(), CanvasWidget()->size());
+    EXPECT_TRUE(m_pCode->GetPicture().isNull());
+}
+
 TEST_F(KemoApp, SelectingItemsSelectsLessonsByName)
 {
     struct Row {
@@ -383,6 +392,18 @@ TEST_F(DesktopRegistration, WritesNothingWhenAnInstalledPackageProvidesIt)
     EXPECT_TRUE(IsDesktopRegistrationInstalled());
     EXPECT_TRUE(RegisterWithDesktop());
     EXPECT_EQ(DataFiles(), "");
+}
+
+TEST_F(DesktopRegistration, TheWindowRegistersOnceItHasBeenPainted)
+{
+    // Every start registers, but only after the window's first paint: nothing is written while it starts.
+    CKemoApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(DataFiles(), "");
+    // The record of what was made is written last.
+    const QString record = QDir(m_data.path()).filePath("kemo/desktop-registration");
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(record); }, 20000)) << DataFiles();
+    EXPECT_TRUE(QFile::exists(QDir(m_data.path()).filePath("applications/example.pexa.kemo.desktop")));
 }
 
 namespace {

@@ -112,6 +112,14 @@ TEST_F(Classroom, ZoomKeysScaleTheCanvasAndTheListingAndAreRemembered)
     EXPECT_DOUBLE_EQ(settings.value("View/Zoom").toDouble(), 1.75);
 }
 
+TEST_F(Classroom, StartingWritesNoSettings)
+{
+    // The settings were cleared before the start; what it read it need not write back.
+    QSettings settings("Local AppWizard-Generated Applications", "Pexa Intro to C++ Programming");
+    EXPECT_EQ(settings.allKeys().join(' ').toStdString(), "");
+    EXPECT_EQ(StatusPane(kZoomPane), "100%");
+}
+
 TEST_F(Classroom, FitFillsTheCanvasWithThePictureAndFollowsItsSize)
 {
     SelectInTree("Simple math");

@@ -128,8 +128,8 @@ BOOL CWnd::CreateFromWidget(QWidget* pWidget, CREATESTRUCT& cs, CWnd* pParentWnd
     }
     if (cs.lpszName && *cs.lpszName)
         SetWindowText(cs.lpszName);
-    if (m_bRetained)
-        PreparePicture();
+    // A retained window's picture is made when it is first painted: a window that is never shown, or that
+    // its children cover, needs none.
     if (OnCreate(&cs) == -1) {
         DestroyWindow();  // a view or frame goes with its window
         return FALSE;
@@ -392,7 +392,8 @@ void CWnd::HandleResize()
 {
     if (!m_pWidget)
         return;
-    PreparePicture();
+    if (!m_picture.isNull())
+        PreparePicture();
     m_invalid = QRegion(m_pWidget->rect());
     m_bEraseInvalid = true;
     OnSize(SIZE_RESTORED, m_pWidget->width(), m_pWidget->height());
