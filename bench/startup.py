@@ -6,9 +6,11 @@ which ends each one as soon as its first paint has reached the display. Prints t
 CPU time, peak memory and page faults (on a virtual machine each first touch of a page is costly, so
 memory touched before the first paint is time too), and the program's ratios to the bare window.
 
-  bench/startup.py BUILD_DIR [ROUNDS]
+  bench/startup.py BUILD_DIR [ROUNDS] [SCREEN]
 
-Without DISPLAY it starts its own Xvfb.
+Without DISPLAY it starts its own Xvfb with a screen of SCREEN pixels (default 1280x1000). The program
+opens as large as the screen, so at the default both windows are the same size and the ratio is the
+program's own work; a larger screen adds the cost of painting a larger window.
 """
 import os
 import shutil
@@ -33,6 +35,7 @@ def main():
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    screen = sys.argv[3] if len(sys.argv) > 3 else "1280x1000"
     programs = {"bare window": [f"{build}/bench/bare_window"], "kemo": [f"{build}/src/app/kemo"]}
     env = dict(os.environ, LD_PRELOAD=f"{build}/bench/libfirst_paint_stop.so", QT_QPA_PLATFORM="xcb")
     xvfb = None
@@ -41,7 +44,7 @@ def main():
             sys.exit("no DISPLAY and no Xvfb")
         # Xvfb picks a free display and writes its number to the pipe once it listens.
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1200x24",
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
                                  "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
