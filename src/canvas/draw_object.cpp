@@ -41,12 +41,14 @@ bool CDrawObject::MeetsClip(const CDC* pDC, const CRect& clip) const
     area.NormalizeRect();
     // A line's first point may lie on the right or bottom edge of its rectangle.
     area.InflateRect(1, 1);
+    // The clip box first, then the context's own test, which knows the rectangles a region clip is made of.
     CRect common;
-    if (common.IntersectRect(area, clip))
+    if (common.IntersectRect(area, clip) && pDC->RectVisible(area))
         return true;
     if (m_strText.IsEmpty() || m_nVisible != 1 || GetKind() == KIND_TEXT || GetKind() == KIND_LINE)
         return false;
-    return common.IntersectRect(LabelRect(pDC), clip) != FALSE;
+    const CRect label = LabelRect(pDC);
+    return common.IntersectRect(label, clip) && pDC->RectVisible(label);
 }
 
 void CDrawObject::DrawLabel(CDC* pDC, COLORREF background)

@@ -16,7 +16,7 @@ public:
     void InvalidateAll();
     bool HasInvalid() const { return !m_invalid.isEmpty(); }
     // Paints the collected region at once: paint gets a context whose clip box is the region's bounding
-    // box; only the region itself reaches the picture.
+    // box and that draws only inside the region itself.
     void Update(const std::function<void(CDC*)>& paint);
     void Resize(QSize size);
 
@@ -25,6 +25,5 @@ public:
 
 private:
     QImage m_image;
-    QImage m_scratch;  // where an update of several rectangles is composed
     QRegion m_invalid;
 };

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -19,12 +18,59 @@ namespace {
 QRgb ToQRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 struct Painter : QPainter {
-    Painter(QImage* image, const QRect& clip) : QPainter(image)
+    Painter(QImage* image, const QRect& clip, const QRegion& region) : QPainter(image)
     {
         setRenderHint(QPainter::Antialiasing, false);
         setRenderHint(QPainter::TextAntialiasing, false);
-        setClipRect(clip);
+        if (region.isEmpty())
+            setClipRect(clip);
+        else
+            setClipRegion(region.intersected(clip));
     }
+};
+
+// Sets single pixels inside a clip, straight into the picture's memory when it holds 32-bit pixels.
+class PixelWriter {
+public:
+    PixelWriter(QImage* image, const QRect& clip, const QRegion& region)
+        : m_image(image), m_direct(image->format() == QImage::Format_RGB32),
+          m_bits(m_direct ? image->bits() : nullptr), m_bpl(image->bytesPerLine())
+    {
+        if (region.isEmpty()) {
+            Add(clip);
+            return;
+        }
+        for (const QRect& r : region)
+            Add(r & clip);
+    }
+    void Set(int x, int y, QRgb color)
+    {
+        for (const Box& b : m_boxes) {
+            if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+                if (m_direct)
+                    reinterpret_cast<QRgb*>(m_bits + y * m_bpl)[x] = 0xff000000u | color;
+                else
+                    m_image->setPixel(x, y, color);
+                return;
+            }
+        }
+    }
+
+private:
+    struct Box {
+        int left, top, right, bottom;  // half-open
+    };
+    void Add(const QRect& r)
+    {
+        if (!r.isEmpty())
+            m_boxes.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    }
+
+    QImage* m_image;
+    bool m_direct;
+    uchar* m_bits;
+    qsizetype m_bpl;
+    std::vector<Box> m_boxes;
 };
 } // namespace
 
@@ -187,6 +233,74 @@ void CDC::SetDeviceClip(const CRect& deviceRect)
 {
     m_bHasClip = true;
     m_rcClip = deviceRect;
+    m_clipRegion = QRegion();
+}
+
+void CDC::SetDeviceClip(const QRegion& deviceRegion)
+{
+    const QRect box = deviceRegion.boundingRect();
+    SetDeviceClip(CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height()));
+    if (deviceRegion.rectCount() > 1)
+        m_clipRegion = deviceRegion;
+}
+
+bool CDC::Meets(const QRect& area, QRect& clip, QRegion& region) const
+{
+    region = QRegion();
+    if (!area.intersects(clip))
+        return false;
+    if (m_clipRegion.isEmpty())
+        return true;
+    // An area within one rectangle of the region is clipped to that rectangle alone, which is cheaper.
+    int met = 0;
+    QRect only;
+    for (const QRect& r : m_clipRegion) {
+        if (r.intersects(area)) {
+            only = r;
+            ++met;
+        }
+    }
+    if (met == 0)
+        return false;
+    if (met == 1)
+        clip &= only;
+    else
+        region = m_clipRegion;
+    return !clip.isEmpty();
+}
+
+BOOL CDC::RectVisible(const CRect& rect) const
+{
+    CRect rc = rect;
+    rc.NormalizeRect();
+    LPtoDP(&rc);
+    // At a scale a rectangle's pixels are rounded; its neighbours count as well.
+    const int grow = IsScaled() ? 1 : 0;
+    QRect clip = ClipRect();
+    QRegion region;
+    return Meets(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-grow, -grow, grow, grow), clip, region);
+}
+
+std::vector<CRect> CDC::GetClipRects() const
+{
+    std::vector<CRect> rects;
+    CRect box;
+    if (GetClipBox(&box) == NULLREGION)
+        return rects;
+    if (m_clipRegion.isEmpty()) {
+        rects.push_back(box);
+        return rects;
+    }
+    const QRect bounds = ClipRect();
+    for (const QRect& r : m_clipRegion) {
+        const QRect c = r & bounds;
+        if (c.isEmpty())
+            continue;
+        CRect logical(c.left(), c.top(), c.left() + c.width(), c.top() + c.height());
+        DPtoLP(&logical);
+        rects.push_back(logical);
+    }
+    return rects;
 }
 
 QRect CDC::ClipRect() const
@@ -223,8 +337,17 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color)
     SetBkColor(color);
     if (!HasTarget() || rect.IsRectEmpty())
         return;
-    Painter p(m_pTarget, ClipRect());
-    p.fillRect(DeviceRect(rect.left, rect.top, rect.right, rect.bottom), ToQColor(color));
+    FillDevice(DeviceRect(rect.left, rect.top, rect.right, rect.bottom), ToQColor(color));
+}
+
+void CDC::FillDevice(const QRect& area, const QColor& color)
+{
+    QRect clip = ClipRect();
+    QRegion region;
+    if (!Meets(area, clip, region))
+        return;
+    Painter p(m_pTarget, clip, region);
+    p.fillRect(area, color);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
@@ -245,8 +368,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
         color = ToQColor(m_pBrush->GetColor());
     else
         return FALSE;
-    Painter p(m_pTarget, ClipRect());
-    p.fillRect(DeviceRect(rc.left, rc.top, rc.right, rc.bottom), color);
+    FillDevice(DeviceRect(rc.left, rc.top, rc.right, rc.bottom), color);
     return TRUE;
 }
 
@@ -258,8 +380,12 @@ BOOL CDC::Rectangle(int l, int t, int r, int b)
     CRect rc(l, t, r, b);
     if (rc.IsRectEmpty())
         return TRUE;
-    Painter p(m_pTarget, ClipRect());
-    QRect box = DeviceRect(rc.left, rc.top, rc.right, rc.bottom);
+    const QRect box = DeviceRect(rc.left, rc.top, rc.right, rc.bottom);
+    QRect clip = ClipRect();
+    QRegion region;
+    if (!Meets(box, clip, region))
+        return TRUE;
+    Painter p(m_pTarget, clip, region);
     p.fillRect(box.adjusted(1, 1, -1, -1), ToQColor(m_pBrush->GetColor()));
     if (m_pPen->GetStyle() != PS_NULL) {
         QColor pen = ToQColor(m_pPen->GetColor());
@@ -307,7 +433,11 @@ BOOL CDC::Ellipse(int l, int t, int r, int b)
     auto covers = [&](int y, int x) {
         return y >= 0 && y < h && x >= spans[size_t(y)].first && x < spans[size_t(y)].second;
     };
-    const QRect clip = ClipRect();
+    QRect clip = ClipRect();
+    QRegion region;
+    if (!Meets(QRect(rc.left, rc.top, w, h), clip, region))
+        return TRUE;
+    PixelWriter pixels(m_pTarget, clip, region);
     const QRgb brush = ToQRgb(m_pBrush->GetColor()), pen = ToQRgb(m_pPen->GetColor());
     const bool outlined = m_pPen->GetStyle() != PS_NULL;
     // At a scale the outline is as thick as a logical pixel: every covered pixel outside the ellipse
@@ -319,15 +449,20 @@ BOOL CDC::Ellipse(int l, int t, int r, int b)
         return iy >= 0 && iy < int(inner.size()) && ix >= inner[size_t(iy)].first && ix < inner[size_t(iy)].second;
     };
     // The one-pixel outline is every covered pixel next to an uncovered one; the brush fills the rest.
-    for (int y = 0; y < h; ++y) {
-        for (int x = spans[size_t(y)].first; x < spans[size_t(y)].second; ++x) {
+    // Only the rows and columns inside the clip are looked at.
+    const int firstRow = std::max(0, clip.top() - rc.top), endRow = std::min(h, clip.bottom() + 1 - rc.top);
+    const int firstColumn = clip.left() - rc.left, endColumn = clip.right() + 1 - rc.left;
+    for (int y = firstRow; y < endRow; ++y) {
+        const int from = std::max(spans[size_t(y)].first, firstColumn);
+        const int to = std::min(spans[size_t(y)].second, endColumn);
+        for (int x = from; x < to; ++x) {
             const bool edge = thick > 1 ? !inside(y, x)
                                         : !covers(y, x - 1) || !covers(y, x + 1) || !covers(y - 1, x) ||
                                               !covers(y + 1, x);
             if (!edge)
-                SetPixelClipped(rc.left + x, rc.top + y, brush, clip);
+                pixels.Set(rc.left + x, rc.top + y, brush);
             else if (outlined)
-                SetPixelClipped(rc.left + x, rc.top + y, pen, clip);
+                pixels.Set(rc.left + x, rc.top + y, pen);
         }
     }
     return TRUE;
@@ -340,12 +475,6 @@ CPoint CDC::MoveTo(int x, int y)
     return old;
 }
 
-void CDC::SetPixelClipped(int x, int y, QRgb color, const QRect& clip)
-{
-    if (clip.contains(x, y))
-        m_pTarget->setPixel(x, y, color);
-}
-
 BOOL CDC::LineTo(int x, int y)
 {
     CPoint from = m_ptCurrent;
@@ -355,23 +484,30 @@ BOOL CDC::LineTo(int x, int y)
     CPoint a = from, b(x, y);
     LPtoDP(&a);
     LPtoDP(&b);
-    const QRect clip = ClipRect();
+    QRect clip = ClipRect();
+    QRegion region;
+    const int reach = IsScaled() ? DeviceWidth(std::max(1, m_pPen->GetWidth())) : 0;
+    if (!Meets(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
+                   .adjusted(-reach, -reach, reach, reach),
+               clip, region))
+        return TRUE;
     if (IsScaled()) {
         // A line as wide as the pen at the device's size.
-        Painter p(m_pTarget, clip);
+        Painter p(m_pTarget, clip, region);
         p.setPen(QPen(ToQColor(m_pPen->GetColor()), DeviceWidth(std::max(1, m_pPen->GetWidth())), Qt::SolidLine,
                       Qt::FlatCap));
         p.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
         return TRUE;
     }
     const QRgb color = ToQRgb(m_pPen->GetColor());
+    PixelWriter pixels(m_pTarget, clip, region);
     // Bresenham from a towards b; b itself is not drawn.
     int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
     int px = a.x, py = a.y;
     while (!(px == b.x && py == b.y)) {
-        SetPixelClipped(px, py, color, clip);
+        pixels.Set(px, py, color);
         int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -393,7 +529,8 @@ void CDC::DrawFocusRect(const CRect* rect)
     LPtoDP(&rc);
     const QRect clip = ClipRect();
     auto flip = [&](int px, int py) {
-        if (((px + py) & 1) == 0 && clip.contains(px, py)) {
+        if (((px + py) & 1) == 0 && clip.contains(px, py) &&
+            (m_clipRegion.isEmpty() || m_clipRegion.contains(QPoint(px, py)))) {
             QRgb v = m_pTarget->pixel(px, py);
             m_pTarget->setPixel(px, py, qRgb(255 - qRed(v), 255 - qGreen(v), 255 - qBlue(v)));
         }
@@ -430,14 +567,21 @@ BOOL CDC::GetTextExtentPoint32(const char* text, int length, CSize* size) const
     return TRUE;
 }
 
-void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& clip)
+void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& lineClip)
 {
     const QFont& font = m_pFont->GetQFont();
     CPoint pt(x, y);
     LPtoDP(&pt);
-    Painter p(m_pTarget, clip);
+    const QRect cell = DeviceRect(x, y, x + m_pFont->Advance(text), y + m_pFont->CellHeight());
+    // A line that cannot reach the clip is not laid out; glyphs may stick out of their cell a little.
+    const int overhang = m_pFont->CellHeight();
+    QRect clip = lineClip;
+    QRegion region = m_clipRegion;
+    if (!IsScaled() && !Meets(cell.adjusted(-overhang, -overhang, overhang, overhang), clip, region))
+        return;
+    Painter p(m_pTarget, clip, region);
     if (m_nBkMode == OPAQUE)
-        p.fillRect(DeviceRect(x, y, x + m_pFont->Advance(text), y + m_pFont->CellHeight()), ToQColor(m_crBk));
+        p.fillRect(cell, ToQColor(m_crBk));
     if (text.isEmpty())
         return;
     p.setPen(ToQColor(m_crText));
@@ -489,7 +633,7 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& text, int tabCount, const 
             if (HasTarget() && m_nBkMode == OPAQUE) {
                 CRect gap(cx, y, next, y + m_pFont->CellHeight());
                 LPtoDP(&gap);
-                Painter p(m_pTarget, clip);
+                Painter p(m_pTarget, clip, m_clipRegion);
                 p.fillRect(QRect(gap.left, gap.top, gap.Width(), gap.Height()), ToQColor(m_crBk));
             }
             cx = next;
@@ -608,7 +752,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     const QRect sourceBox = src->DeviceRect(xSrc, ySrc, xSrc + width, ySrc + height);
     if (targetBox.size() != sourceBox.size()) {
         // Different scales: the picture is scaled smoothly to the device's size.
-        Painter p(m_pTarget, ClipRect());
+        Painter p(m_pTarget, ClipRect(), m_clipRegion);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         if (rop == SRCCOPY)
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -632,8 +776,12 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     if (inside.isEmpty())
         return TRUE;
     QPoint target(dst.x + (inside.left() - source.left()), dst.y + (inside.top() - source.top()));
+    QRect clip = ClipRect();
+    QRegion region;
+    if ((rop == SRCCOPY || rop == SRCAND) && !Meets(QRect(target, inside.size()), clip, region))
+        return TRUE;
     QImage copy = (src->m_pTarget == m_pTarget) ? m_pTarget->copy(inside) : QImage();
-    Painter p(m_pTarget, ClipRect());
+    Painter p(m_pTarget, clip, region);
     switch (rop) {
     case SRCCOPY:
         p.setCompositionMode(QPainter::CompositionMode_Source);

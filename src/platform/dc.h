@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
+#include <vector>
 
 #include "platform/cstring.h"
 #include "platform/gdi.h"
@@ -66,9 +68,21 @@ public:
 
     // Clipping, in device coordinates; by default the whole target.
     void SetDeviceClip(const CRect& deviceRect);
-    void ClearDeviceClip() { m_bHasClip = false; }
+    // Clips to several device rectangles at once: nothing outside the region is drawn, and the clip box
+    // is the region's bounding box.
+    void SetDeviceClip(const QRegion& deviceRegion);
+    void ClearDeviceClip()
+    {
+        m_bHasClip = false;
+        m_clipRegion = QRegion();
+    }
     // The logical bounding box of the area that can be drawn on.
     int GetClipBox(CRect* rect) const;
+    // Whether drawing inside the logical rectangle can change a pixel.
+    BOOL RectVisible(const CRect& rect) const;
+    // The logical rectangles that can be drawn on: the clip box, or each rectangle of a clip region.
+    std::vector<CRect> GetClipRects() const;
+    double GetScale() const { return m_fScale; }
 
     // Fills a half-open rectangle and makes the colour the text background colour.
     void FillSolidRect(const CRect& rect, COLORREF color);
@@ -101,7 +115,11 @@ private:
     QRect DeviceRect(int l, int t, int r, int b) const;
     QRect ClipRect() const;  // device clip intersected with the target's bounds
     void DrawTextLine(int x, int y, const QString& text, const QRect& clip);
-    void SetPixelClipped(int x, int y, QRgb color, const QRect& clip);
+    // Whether a device area meets clip and the clip region. Narrows clip to the one rectangle of the
+    // region the area meets; region is what must still clip besides (empty when clip is enough).
+    bool Meets(const QRect& area, QRect& clip, QRegion& region) const;
+    // Fills a device rectangle where the clip allows.
+    void FillDevice(const QRect& area, const QColor& color);
     int DeviceX(int x) const;
     int DeviceY(int y) const;
     // A line width in device pixels (at least 1).
@@ -123,7 +141,8 @@ private:
     double m_fScale = 1.0;
     CPoint m_ptCurrent;
     bool m_bHasClip = false;
-    CRect m_rcClip;  // device coordinates
+    CRect m_rcClip;         // device coordinates
+    QRegion m_clipRegion;   // device coordinates; empty unless the clip is more than one rectangle
 };
 
 QColor ToQColor(COLORREF color);

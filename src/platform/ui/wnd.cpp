@@ -338,31 +338,15 @@ void CWnd::PaintInvalidRegion()
     m_bEraseInvalid = false;
     if (box.isEmpty())
         return;
-    // The paint sees the region's bounding box; only the region itself reaches the picture, as on a
-    // screen, so what lies between two invalidated rectangles stays as it was. A single rectangle is
-    // painted straight into the picture; several go through a scratch picture kept between paints.
+    // The paint sees the region's bounding box and draws only inside the region itself, as on a screen,
+    // so what lies between two invalidated rectangles stays as it was.
     m_bInPaint = true;
-    const CRect clip(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
-    const bool direct = region.rectCount() == 1;
-    if (!direct) {
-        if (m_scratch.size() != m_picture.size())
-            m_scratch = QImage(m_picture.size(), QImage::Format_RGB32);
-        QPainter copy(&m_scratch);
-        copy.setCompositionMode(QPainter::CompositionMode_Source);
-        copy.drawImage(box.topLeft(), m_picture, box);
-    }
     {
-        CDC dc(direct ? &m_picture : &m_scratch);
-        dc.SetDeviceClip(clip);
+        CDC dc(&m_picture);
+        dc.SetDeviceClip(region);
         if (erase)
             OnEraseBkgnd(&dc);
         OnPaint(&dc);
-    }
-    if (!direct) {
-        QPainter painter(&m_picture);
-        painter.setClipRegion(region);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(box.topLeft(), m_scratch, box);
     }
     m_bInPaint = false;
 }

@@ -116,7 +116,6 @@ private:
     CFont* m_pFont = nullptr;
     std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
     QImage m_picture;
-    QImage m_scratch;  // where a paint of several rectangles is composed
     QRegion m_invalid;
     bool m_bEraseInvalid = false;
 };
