@@ -38,10 +38,13 @@ void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
         SetIdle();
     CStep& step = useCase.m_steps[size_t(useCase.m_nCurrentStep)];
     if (m_nFrame >= 1 && m_nFrame < step.m_frames.size()) {
-        // Beneath the frame: what the reveal has shown so far, where this paint reaches.
+        // Beneath the frame: what the reveal has shown so far, where this paint reaches and the frame
+        // does not paint over.
+        m_cover.Collect(pDC, step.m_frames[m_nFrame]);
         if (useCase.m_nCurrentStep > 0)
             DrawStill(pDC, useCase.m_steps[size_t(useCase.m_nCurrentStep - 1)], 0);
         DrawRevealed(pDC, step, m_nFrame);
+        m_cover.Clear();
     }
     DrawFrame(pDC, step, m_nFrame, useCase.m_nCurrentStep - useCase.m_nPreviousStep);
     if (m_nFrame > 0)
@@ -59,7 +62,7 @@ void CSceneReveal::DrawStill(CDC* pDC, CStep& step, unsigned frameIndex)
     CFrame& frame = step.m_frames[frameIndex];
     for (int i = 0; i < frame.GetSize(); ++i) {
         CDrawObject* object = frame.GetAt(i);
-        if (object->MeetsClip(pDC, clip))
+        if (object->MeetsClip(pDC, clip) && !m_cover.Hides(pDC, *object))
             object->Draw(pDC);
     }
 }
@@ -82,7 +85,7 @@ void CSceneReveal::DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex)
         CFrame& frame = step.m_frames[f];
         for (int i = 0; i < frame.GetSize(); ++i) {
             CDrawObject* object = frame.GetAt(i);
-            if (m_lasting[f][size_t(i)] && object->MeetsClip(pDC, clip))
+            if (m_lasting[f][size_t(i)] && object->MeetsClip(pDC, clip) && !m_cover.Hides(pDC, *object))
                 object->Draw(pDC);
         }
     }

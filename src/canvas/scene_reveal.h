@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "canvas/frame_cover.h"
 #include "platform/dc.h"
 
 class CDrawObject;
@@ -62,4 +63,5 @@ public:
 private:
     const CStep* m_pLastingStep = nullptr;   // the step m_lasting describes
     std::vector<std::vector<char>> m_lasting;  // per frame and object: whether it stays on screen
+    CFrameCover m_cover;                       // while painting beneath a frame: what the frame paints over
 };
