@@ -95,9 +95,15 @@ void PaintBench(std::vector<std::unique_ptr<CUseCase>>& cases)
 void TickBench(std::vector<std::unique_ptr<CUseCase>>& cases)
 {
     // Each lesson is played 5 times; a tick's time is its median over the plays.
-    std::vector<std::pair<const char*, std::vector<std::vector<double>>>> perLesson;
-    for (auto& c : cases) {
+    struct Lesson {
+        const char* name;
         std::vector<std::vector<double>> ticks;  // [tick number across the lesson][play]
+        std::vector<std::pair<int, int>> where;  // [tick number across the lesson]: step and tick
+    };
+    std::vector<Lesson> perLesson;
+    for (auto& c : cases) {
+        std::vector<std::vector<double>> ticks;
+        std::vector<std::pair<int, int>> where;
         for (int play = 0; play < 5; ++play) {
             CCanvasPainter painter;
             CRetainedPicture picture(QSize(800, 466));
@@ -109,8 +115,10 @@ void TickBench(std::vector<std::unique_ptr<CUseCase>>& cases)
                 PlayStep(painter, picture, *c, 2000, [&](int tick) {
                     const double ms = CpuMs() - start;
                     if (tick > 0) {
-                        if (ticks.size() <= n)
+                        if (ticks.size() <= n) {
                             ticks.emplace_back();
+                            where.emplace_back(s, tick);
+                        }
                         ticks[n++].push_back(ms);
                     }
                     start = CpuMs();
@@ -118,20 +126,26 @@ void TickBench(std::vector<std::unique_ptr<CUseCase>>& cases)
                 });
             }
         }
-        perLesson.emplace_back(c->m_strName.GetString(), ticks);
+        perLesson.push_back({c->m_strName.GetString(), ticks, where});
     }
     std::vector<double> all;
-    for (auto& [name, ticks] : perLesson)
-        for (auto& t : ticks)
+    for (auto& lesson : perLesson)
+        for (auto& t : lesson.ticks)
             all.push_back(Median(t));
     const double floor = Median(all);
     std::printf("\nWorst reveal tick, against the median tick of all lessons (%.3f ms)\n", floor);
-    std::printf("%-22s %7s %9s %7s\n", "lesson", "ticks", "worst", "ratio");
-    for (auto& [name, ticks] : perLesson) {
+    std::printf("%-22s %7s %9s %7s %11s\n", "lesson", "ticks", "worst", "ratio", "step:tick");
+    for (auto& lesson : perLesson) {
         double worst = 0;
-        for (auto& t : ticks)
-            worst = std::max(worst, Median(t));
-        std::printf("%-22s %7zu %7.3fms %6.1fx\n", name, ticks.size(), worst, worst / floor);
+        std::pair<int, int> at{-1, -1};
+        for (size_t i = 0; i < lesson.ticks.size(); ++i) {
+            if (Median(lesson.ticks[i]) > worst) {
+                worst = Median(lesson.ticks[i]);
+                at = lesson.where[i];
+            }
+        }
+        std::printf("%-22s %7zu %7.3fms %6.1fx %7d:%-3d\n", lesson.name, lesson.ticks.size(), worst, worst / floor,
+                    at.first, at.second);
     }
 }
 

@@ -251,21 +251,31 @@ bool CDC::Meets(const QRect& area, QRect& clip, QRegion& region) const
         return false;
     if (m_clipRegion.isEmpty())
         return true;
-    // An area within one rectangle of the region is clipped to that rectangle alone, which is cheaper.
+    // The region's rectangles do not overlap: an area they cover wholly, or that meets only one of them,
+    // is clipped by a rectangle alone, which is much cheaper than a region.
+    qint64 covered = 0;
     int met = 0;
     QRect only;
     for (const QRect& r : m_clipRegion) {
-        if (r.intersects(area)) {
+        const QRect common = r & area;
+        if (!common.isEmpty()) {
+            covered += qint64(common.width()) * common.height();
             only = r;
             ++met;
         }
     }
     if (met == 0)
         return false;
-    if (met == 1)
+    clip &= area;  // nothing is drawn outside the area
+    if (met == 1) {
         clip &= only;
-    else
-        region = m_clipRegion;
+    } else if (covered < qint64(area.width()) * area.height()) {
+        region = m_clipRegion & clip;
+        if (region.rectCount() <= 1) {
+            clip = region.boundingRect();
+            region = QRegion();
+        }
+    }
     return !clip.isEmpty();
 }
 
