@@ -291,6 +291,33 @@ BOOL CDC::RectVisible(const CRect& rect) const
     return Meets(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-grow, -grow, grow, grow), clip, region);
 }
 
+bool CDC::HoldsWholly(const CRect& rect) const
+{
+    if (IsScaled() || rect.IsRectEmpty() || !HasTarget())
+        return false;
+    const QRect area = DeviceRect(rect.left, rect.top, rect.right, rect.bottom);
+    if (!ClipRect().contains(area))
+        return false;
+    return m_clipRegion.isEmpty() || QRegion(area).subtracted(m_clipRegion).isEmpty();
+}
+
+QImage CDC::GrabPixels(const CRect& rect) const
+{
+    return m_pTarget->copy(DeviceRect(rect.left, rect.top, rect.right, rect.bottom));
+}
+
+void CDC::PutPixels(const QImage& pixels, const CRect& rect)
+{
+    const QRect area = DeviceRect(rect.left, rect.top, rect.right, rect.bottom);
+    QRect clip = ClipRect();
+    QRegion region;
+    if (!HasTarget() || !Meets(area, clip, region))
+        return;
+    Painter p(m_pTarget, clip, region);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(area.topLeft(), pixels);
+}
+
 std::vector<CRect> CDC::GetClipRects() const
 {
     std::vector<CRect> rects;

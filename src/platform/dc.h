@@ -83,6 +83,12 @@ public:
     // The logical rectangles that can be drawn on: the clip box, or each rectangle of a clip region.
     std::vector<CRect> GetClipRects() const;
     double GetScale() const { return m_fScale; }
+    // Whether every pixel of the logical rectangle can be drawn on, at scale 1.
+    bool HoldsWholly(const CRect& rect) const;
+    // The target's pixels under a logical rectangle the context holds wholly.
+    QImage GrabPixels(const CRect& rect) const;
+    // Puts pixels grabbed from a rectangle of the same size back at the logical rectangle, within the clip.
+    void PutPixels(const QImage& pixels, const CRect& rect);
 
     // Fills a half-open rectangle and makes the colour the text background colour.
     void FillSolidRect(const CRect& rect, COLORREF color);
