@@ -1,6 +1,7 @@
 // Geometry and painting of the plain object, the ellipse and the rectangle.
 #include "canvas/draw_object.h"
 
+#include "canvas/object_pictures.h"
 #include "storyboard/build_state.h"
 
 CDrawObject::CDrawObject(const CRect& rect, const CString& text, COLORREF color)
@@ -29,10 +30,16 @@ bool CDrawObject::Animate(int) { return false; }
 
 CRect CDrawObject::LabelRect(const CDC* pDC) const
 {
-    const CSize size = pDC->GetTextExtent(m_strText);
+    const CFont* font = pDC->GetCurrentFont();
+    if (font != m_pLabelFont || font->Serial() != m_nLabelFontSerial || !(m_strText == m_labelMeasured)) {
+        m_labelSize = pDC->GetTextExtent(m_strText);
+        m_labelMeasured = m_strText;
+        m_pLabelFont = font;
+        m_nLabelFontSerial = font->Serial();
+    }
     const CPoint c = m_rect.CenterPoint();
-    const CPoint topLeft(c.x - size.cx / 2, c.y - size.cy / 2);
-    return CRect(topLeft, size);
+    const CPoint topLeft(c.x - m_labelSize.cx / 2, c.y - m_labelSize.cy / 2);
+    return CRect(topLeft, m_labelSize);
 }
 
 bool CDrawObject::MeetsClip(const CDC* pDC, const CRect& clip) const
@@ -81,6 +88,24 @@ void CDrawRectangle::Draw(CDC* pDC)
 {
     if (m_nVisible != 1)
         return;
-    pDC->Rectangle(m_rect);
-    DrawLabel(pDC, RGB(255, 255, 255));
+    auto paint = [&] {
+        pDC->Rectangle(m_rect);
+        DrawLabel(pDC, RGB(255, 255, 255));
+    };
+    const CPen* pen = pDC->GetCurrentPen();
+    CRect label = m_strText.IsEmpty() ? m_rect : LabelRect(pDC), inside;
+    // With an outline and a label inside it, the rectangle covers everything it paints.
+    if (pen->GetStyle() == PS_NULL || !inside.IntersectRect(label, m_rect) || !(inside == label)) {
+        paint();
+        return;
+    }
+    const std::string key = "rectangle," + std::to_string(pen->GetColor()) + ',' + std::to_string(pen->GetWidth()) +
+                            ',' + std::to_string(pDC->GetCurrentBrush()->GetColor()) + ',' +
+                            std::to_string(m_crColor) + ',' + FontKey(pDC->GetCurrentFont()) + '|' + m_strText.str();
+    PaintOpaque(pDC, m_rect, key, paint);
+    if (!m_strText.IsEmpty()) {
+        // The colours the label leaves selected.
+        pDC->SetTextColor(m_crColor);
+        pDC->SetBkColor(RGB(255, 255, 255));
+    }
 }

@@ -41,6 +41,7 @@ public:
     // Writes the label centred on the object over a patch of the background colour.
     void DrawLabel(CDC* pDC, COLORREF background);
     // Where the label goes in the context's current font: centred on the object, as wide as the text.
+    // The text's extent is measured once per text and font.
     CRect LabelRect(const CDC* pDC) const;
     // Whether the other object paints the same thing in the same place.
     bool LooksLike(const CDrawObject& other) const
@@ -56,6 +57,13 @@ public:
     CString m_strText;
     COLORREF m_crColor;
     int m_nErase = 0;  // 1 turns a plain object into an eraser
+
+private:
+    // The label's extent as last measured, and the text and font it was measured for.
+    mutable CSize m_labelSize;
+    mutable CString m_labelMeasured;
+    mutable const CFont* m_pLabelFont = nullptr;
+    mutable unsigned m_nLabelFontSerial = 0;
 };
 
 class CDrawCircle : public CDrawObject {

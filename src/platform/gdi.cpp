@@ -62,6 +62,8 @@ BOOL CFont::DeleteObject()
 
 void CFont::ForgetMeasures()
 {
+    static unsigned serials = 0;
+    m_nSerial = ++serials;
     m_nCellAscent = m_nCellHeight = -1;
     m_pMetrics.reset();
     m_advances.clear();

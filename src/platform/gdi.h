@@ -75,6 +75,9 @@ public:
     // The width of a text in this font, measured once per text and kept with the font.
     int Advance(const QString& text) const;
     const QFontMetrics& Metrics() const;
+    // A number that changes whenever the font is made or deleted, so that measures kept elsewhere can
+    // tell whether they still hold.
+    unsigned Serial() const { return m_nSerial; }
 
     // The context's default font: a bold sans serif with a 16-pixel line.
     static CFont* GetDefaultFont();
@@ -84,6 +87,7 @@ private:
 
     QFont m_font;
     int m_nPixelHeight = 0;
+    unsigned m_nSerial = 0;
     mutable int m_nCellAscent = -1;
     mutable int m_nCellHeight = -1;
     mutable std::unique_ptr<QFontMetrics> m_pMetrics;
