@@ -1,5 +1,6 @@
 // Speed of what a learner waits for, each printed as a ratio to a floor measured in the same run: the
 // two are timed in turn (interleaved) in CPU time and compared by their medians.
+// Run with one or more of the modes below (all by default) and, to look at some lessons only, their names.
 //   paint   a full paint of every step of every lesson (its busiest step shown) against the
 //           introduction screen, at 800x466 and 1920x1080
 //   tick    the worst reveal tick of every lesson against the median tick of all lessons
@@ -195,6 +196,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     auto wanted = [&](const char* what) { return args.size() < 2 || args.contains(QLatin1String(what)); };
     auto cases = ParseCourseCases();
+    // Lesson names among the arguments restrict the paint and tick benches to those lessons.
+    if (std::any_of(cases.begin(), cases.end(), [&](auto& c) { return args.contains(c->m_strName.ToQString()); }))
+        std::erase_if(cases, [&](auto& c) { return !args.contains(c->m_strName.ToQString()); });
     for (auto& c : cases)
         c->BuildScenes();
     if (wanted("paint"))

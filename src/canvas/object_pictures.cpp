@@ -28,7 +28,11 @@ std::string FullKey(const CDC* pDC, const CRect& rect, const std::string& key)
 
 std::string FontKey(const CFont* font)
 {
-    return font ? font->GetQFont().key().toStdString() : std::string();
+    // Every font is made the same way from a face, a pixel height and a weight.
+    if (!font)
+        return std::string();
+    const QFont& f = font->GetQFont();
+    return std::to_string(f.pixelSize()) + ',' + std::to_string(f.weight()) + ',' + f.family().toStdString();
 }
 
 void PaintOpaque(CDC* pDC, const CRect& rect, const std::string& key, const std::function<void()>& paint)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -249,6 +250,7 @@ bool CDC::Meets(const QRect& area, QRect& clip, QRegion& region) const
     region = QRegion();
     if (!area.intersects(clip))
         return false;
+    clip &= area;  // nothing is drawn outside the area
     if (m_clipRegion.isEmpty())
         return true;
     // The region's rectangles do not overlap: an area they cover wholly, or that meets only one of them,
@@ -266,7 +268,6 @@ bool CDC::Meets(const QRect& area, QRect& clip, QRegion& region) const
     }
     if (met == 0)
         return false;
-    clip &= area;  // nothing is drawn outside the area
     if (met == 1) {
         clip &= only;
     } else if (covered < qint64(area.width()) * area.height()) {
@@ -313,9 +314,26 @@ void CDC::PutPixels(const QImage& pixels, const CRect& rect)
     QRegion region;
     if (!HasTarget() || !Meets(area, clip, region))
         return;
-    Painter p(m_pTarget, clip, region);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(area.topLeft(), pixels);
+    if (pixels.format() != m_pTarget->format() || pixels.size() != area.size()) {
+        Painter p(m_pTarget, clip, region);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(area.topLeft(), pixels);
+        return;
+    }
+    // Row by row, rectangle by rectangle of the clip.
+    const qsizetype bytes = pixels.depth() / 8;
+    auto copy = [&](const QRect& part) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(m_pTarget->scanLine(y) + part.left() * bytes,
+                        pixels.constScanLine(y - area.top()) + (part.left() - area.left()) * bytes,
+                        size_t(part.width() * bytes));
+    };
+    if (region.isEmpty()) {
+        copy(clip);
+        return;
+    }
+    for (const QRect& r : region)
+        copy(r & clip);
 }
 
 std::vector<CRect> CDC::GetClipRects() const

@@ -121,8 +121,9 @@ private:
     QRect DeviceRect(int l, int t, int r, int b) const;
     QRect ClipRect() const;  // device clip intersected with the target's bounds
     void DrawTextLine(int x, int y, const QString& text, const QRect& clip);
-    // Whether a device area meets clip and the clip region. Narrows clip to the one rectangle of the
-    // region the area meets; region is what must still clip besides (empty when clip is enough).
+    // Whether a device area meets clip and the clip region. Narrows clip to the area and to the one
+    // rectangle of the region the area meets; region is what must still clip besides (empty when clip is
+    // enough).
     bool Meets(const QRect& area, QRect& clip, QRegion& region) const;
     // Fills a device rectangle where the clip allows.
     void FillDevice(const QRect& area, const QColor& color);
