@@ -43,6 +43,11 @@ void CFrameCover::Collect(const CDC* pDC, const CFrame& frame)
 
 bool CFrameCover::Inside(const CRect& part) const
 {
+    // Most often one box holds the whole part; otherwise each rectangle of the clip is looked at.
+    for (const CRect& box : m_boxes) {
+        if (part.left >= box.left && part.right <= box.right && part.top >= box.top && part.bottom <= box.bottom)
+            return true;
+    }
     for (const CRect& c : m_clip) {
         CRect visible;
         if (!visible.IntersectRect(part, c))

@@ -62,7 +62,7 @@ void CSceneReveal::DrawStill(CDC* pDC, CStep& step, unsigned frameIndex)
     CFrame& frame = step.m_frames[frameIndex];
     for (int i = 0; i < frame.GetSize(); ++i) {
         CDrawObject* object = frame.GetAt(i);
-        if (object->MeetsClip(pDC, clip) && !m_cover.Hides(pDC, *object))
+        if (!m_cover.Hides(pDC, *object) && object->MeetsClip(pDC, clip))
             object->Draw(pDC);
     }
 }
@@ -85,7 +85,7 @@ void CSceneReveal::DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex)
         CFrame& frame = step.m_frames[f];
         for (int i = 0; i < frame.GetSize(); ++i) {
             CDrawObject* object = frame.GetAt(i);
-            if (m_lasting[f][size_t(i)] && object->MeetsClip(pDC, clip) && !m_cover.Hides(pDC, *object))
+            if (m_lasting[f][size_t(i)] && !m_cover.Hides(pDC, *object) && object->MeetsClip(pDC, clip))
                 object->Draw(pDC);
         }
     }
