@@ -6,8 +6,13 @@
 //   tick    the worst reveal tick of every lesson against the median tick of all lessons
 //   export  exporting one lesson against playing it without writing, and against writing its frames
 //           as true-colour PNG files
+//   course  the whole-course export, `kemo --export DIR` run as a program, against the same frames of
+//           every lesson written as true-colour PNG files one after another in this process, in wall time
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "canvas/canvas_painter.h"
+#include "canvas/export_all.h"
 #include "canvas/lesson_export.h"
 #include "canvas/retained_picture.h"
 #include "course/course_list.h"
@@ -187,6 +193,57 @@ void ExportBench(std::vector<std::unique_ptr<CUseCase>>& cases, const char* name
                 e, e / p, p, t, t / e);
 }
 
+int CountFiles(const QString& dir)
+{
+    int n = 0;
+    for (QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+double WallMs(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void CourseBench()
+{
+    std::printf("\nWhole-course export, wall time (median of 3, timed in turn)\n");
+    std::vector<double> program, floor;
+    int programFiles = 0, floorFiles = 0;
+    bool failed = false;
+    for (int round = 0; round < 3; ++round) {
+        // The floor: the course read and built, then every frame of every lesson in sequence, each written
+        // by QImage::save as a true-colour PNG, on this thread.
+        QTemporaryDir floorDir;
+        floor.push_back(WallMs([&] {
+            auto cases = ParseCourseCases();
+            for (auto& c : cases) {
+                c->BuildScenes();
+                ExportLesson(*c, LessonExportFolder(floorDir.path(), *c), QSize(800, 466), nullptr,
+                             [](const QImage& frame, const QString& path, QString*) { return frame.save(path, "PNG"); });
+            }
+        }));
+        floorFiles = CountFiles(floorDir.path());
+        QTemporaryDir programDir;
+        QProcess kemo;
+        kemo.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.push_back(WallMs([&] {
+            kemo.start(QStringLiteral(KEMO_PROGRAM), {QStringLiteral("--export"), programDir.path()});
+            kemo.waitForFinished(-1);
+        }));
+        failed = failed || kemo.exitStatus() != QProcess::NormalExit || kemo.exitCode() != 0;
+        programFiles = CountFiles(programDir.path());
+    }
+    const double p = Median(program), f = Median(floor);
+    std::printf("  kemo --export: %.0f ms, %d files%s\n", p, programFiles, failed ? " (the program FAILED)" : "");
+    std::printf("  one process, true-colour PNG: %.0f ms, %d files\n", f, floorFiles);
+    std::printf("  floor / export = %.2fx\n", f / p);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,5 +264,7 @@ int main(int argc, char** argv)
         TickBench(cases);
     if (wanted("export"))
         ExportBench(cases, "Simple math");
+    if (wanted("course"))
+        CourseBench();
     return 0;
 }

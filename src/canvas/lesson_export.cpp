@@ -9,14 +9,7 @@
 #include "course/use_case.h"
 
 namespace {
-
 constexpr int kMaxTicksPerStep = 5000;  // a reveal or a motion that never ends is cut off here
-
-bool Save(const CRetainedPicture& picture, const QString& path, QString* error)
-{
-    return WritePng(picture.Image(), path, error);
-}
-
 } // namespace
 
 int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& c, int maxTicks,
@@ -39,8 +32,11 @@ int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& c, in
     return tick;
 }
 
-bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* error)
+bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* error, const FrameWriter& write)
 {
+    auto save = [&](const CRetainedPicture& picture, const QString& path, QString* message) {
+        return write ? write(picture.Image(), path, message) : WritePng(picture.Image(), path, message);
+    };
     if (!QDir().mkpath(dir)) {
         if (error)
             *error = QStringLiteral("cannot create the folder %1").arg(dir);
@@ -56,7 +52,7 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
     painter.m_reveal.SetIdle();
     picture.InvalidateAll();
     picture.Update(paint);
-    if (!Save(picture, file(QStringLiteral("title.png")), error))
+    if (!save(picture, file(QStringLiteral("title.png")), error))
         return false;
 
     for (int s = 0; s < int(c.m_steps.size()); ++s) {
@@ -65,7 +61,7 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
         const QString stem = QStringLiteral("step%1").arg(s, 2, 10, QLatin1Char('0'));
         bool saved = true;
         PlayStep(painter, picture, c, kMaxTicksPerStep, [&](int tick) {
-            saved = Save(picture, file(QStringLiteral("%1-tick%2.png").arg(stem).arg(tick, 2, 10, QLatin1Char('0'))),
+            saved = save(picture, file(QStringLiteral("%1-tick%2.png").arg(stem).arg(tick, 2, 10, QLatin1Char('0'))),
                          error);
             return saved;
         });
@@ -75,7 +71,7 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
         painter.m_reveal.SetIdle();
         picture.InvalidateAll();
         picture.Update(paint);
-        if (!Save(picture, file(stem + QStringLiteral(".png")), error))
+        if (!save(picture, file(stem + QStringLiteral(".png")), error))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Renders a lesson as the canvas shows it, step by step and tick by tick, into PNG files.
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -15,7 +16,12 @@ class CUseCase;
 int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& useCase, int maxTicks,
              const std::function<bool(int tick)>& shown);
 
+// Writes one frame to a file; returns false with a message when it cannot.
+using FrameWriter = std::function<bool(const QImage& frame, const QString& path, QString* error)>;
+
 // Writes <dir>/title.png, and for every step NN: stepNN-tickMM.png for the reveal as it appears on screen
 // at each timer tick (tick00 is the first full paint), and stepNN.png, a full repaint of the step.
-// The case must be built. Returns false with a message when a file cannot be written.
-bool ExportLesson(CUseCase& useCase, const QString& dir, QSize canvasSize, QString* error);
+// The case must be built. Frames are written as palette PNG files where they can be, or by write when
+// it is given. Returns false with a message when a file cannot be written.
+bool ExportLesson(CUseCase& useCase, const QString& dir, QSize canvasSize, QString* error,
+                  const FrameWriter& write = nullptr);
