@@ -70,7 +70,8 @@ bool CFrameCover::Hides(const CDC* pDC, const CDrawObject& object) const
 {
     if (m_boxes.empty())
         return false;
-    // Where each kind can paint: a line between its points, a shape in its rectangle and its label.
+    // Where each kind can paint: a line on the pixels between its points, a shape in its rectangle, and
+    // a label.
     CRect area;
     switch (object.GetKind()) {
     case KIND_BITMAP:
@@ -78,14 +79,15 @@ bool CFrameCover::Hides(const CDC* pDC, const CDrawObject& object) const
     case KIND_LINE: {
         const auto& line = static_cast<const CDrawLine&>(object);
         area = CRect(line.m_from.GetPoint(), line.m_to.GetPoint());
+        area.NormalizeRect();
+        area.InflateRect(0, 0, 1, 1);
         break;
     }
     default:
         area = object.GetRect();
+        area.NormalizeRect();
         break;
     }
-    area.NormalizeRect();
-    area.InflateRect(1, 1);
     if (!Inside(area))
         return false;
     const bool labelled = !object.m_strText.IsEmpty() && object.m_nVisible == 1 && object.GetKind() != KIND_TEXT &&
