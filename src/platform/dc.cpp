@@ -245,12 +245,22 @@ void CDC::SetDeviceClip(const QRegion& deviceRegion)
         m_clipRegion = deviceRegion;
 }
 
+namespace {
+// The overlap of two rectangles, without going through QRect's out-of-line operators.
+QRect Overlap(const QRect& a, const QRect& b)
+{
+    const int l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
+    const int r = std::min(a.right(), b.right()), bm = std::min(a.bottom(), b.bottom());
+    return r < l || bm < t ? QRect() : QRect(QPoint(l, t), QPoint(r, bm));
+}
+} // namespace
+
 bool CDC::Meets(const QRect& area, QRect& clip, QRegion& region) const
 {
     region = QRegion();
-    if (!area.intersects(clip))
+    clip = Overlap(clip, area);  // nothing is drawn outside the area
+    if (clip.isEmpty())
         return false;
-    clip &= area;  // nothing is drawn outside the area
     if (m_clipRegion.isEmpty())
         return true;
     // The region's rectangles do not overlap: an area they cover wholly, or that meets only one of them,
@@ -259,7 +269,7 @@ bool CDC::Meets(const QRect& area, QRect& clip, QRegion& region) const
     int met = 0;
     QRect only;
     for (const QRect& r : m_clipRegion) {
-        const QRect common = r & area;
+        const QRect common = Overlap(r, area);
         if (!common.isEmpty()) {
             covered += qint64(common.width()) * common.height();
             only = r;
@@ -269,7 +279,7 @@ bool CDC::Meets(const QRect& area, QRect& clip, QRegion& region) const
     if (met == 0)
         return false;
     if (met == 1) {
-        clip &= only;
+        clip = Overlap(clip, only);
     } else if (covered < qint64(area.width()) * area.height()) {
         region = m_clipRegion & clip;
         if (region.rectCount() <= 1) {
@@ -287,9 +297,16 @@ BOOL CDC::RectVisible(const CRect& rect) const
     LPtoDP(&rc);
     // At a scale a rectangle's pixels are rounded; its neighbours count as well.
     const int grow = IsScaled() ? 1 : 0;
-    QRect clip = ClipRect();
-    QRegion region;
-    return Meets(QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-grow, -grow, grow, grow), clip, region);
+    const QRect area = QRect(rc.left, rc.top, rc.Width(), rc.Height()).adjusted(-grow, -grow, grow, grow);
+    if (Overlap(area, ClipRect()).isEmpty())
+        return FALSE;
+    if (m_clipRegion.isEmpty())
+        return TRUE;
+    for (const QRect& r : m_clipRegion) {
+        if (!Overlap(r, area).isEmpty())
+            return TRUE;
+    }
+    return FALSE;
 }
 
 bool CDC::HoldsWholly(const CRect& rect) const
