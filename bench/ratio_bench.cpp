@@ -141,18 +141,24 @@ void TickBench(std::vector<std::unique_ptr<CUseCase>>& cases)
             all.push_back(Median(t));
     const double floor = Median(all);
     std::printf("\nWorst reveal tick, against the median tick of all lessons (%.3f ms)\n", floor);
-    std::printf("%-22s %7s %9s %7s %11s\n", "lesson", "ticks", "worst", "ratio", "step:tick");
+    // The first play shows the worst of the first time round, before anything painted was kept.
+    std::printf("%-22s %7s %9s %7s %11s %11s %11s\n", "lesson", "ticks", "worst", "ratio", "step:tick", "first play",
+                "step:tick");
     for (auto& lesson : perLesson) {
-        double worst = 0;
-        std::pair<int, int> at{-1, -1};
+        double worst = 0, first = 0;
+        std::pair<int, int> at{-1, -1}, firstAt{-1, -1};
         for (size_t i = 0; i < lesson.ticks.size(); ++i) {
+            if (lesson.ticks[i].front() > first) {
+                first = lesson.ticks[i].front();
+                firstAt = lesson.where[i];
+            }
             if (Median(lesson.ticks[i]) > worst) {
                 worst = Median(lesson.ticks[i]);
                 at = lesson.where[i];
             }
         }
-        std::printf("%-22s %7zu %7.3fms %6.1fx %7d:%-3d\n", lesson.name, lesson.ticks.size(), worst, worst / floor,
-                    at.first, at.second);
+        std::printf("%-22s %7zu %7.3fms %6.1fx %7d:%-3d %9.3fms %7d:%-3d\n", lesson.name, lesson.ticks.size(), worst,
+                    worst / floor, at.first, at.second, first, firstAt.first, firstAt.second);
     }
 }
 
