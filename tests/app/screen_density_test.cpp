@@ -101,18 +101,22 @@ TEST_F(ScreenDensity, CanvasAndListingAreDrawnAtEachScreensRatioAndRevealWithout
     struct Row {
         const char* screen;
         double ratio;
-    } rows[] = {{"two", 2.0}, {"onehalf", 1.5}, {"one", 1.0}, {"two", 2.0}};
+        double zoom;  // 100%, or 200% five steps up the ladder
+    } rows[] = {{"two", 2.0, 1.0}, {"onehalf", 1.5, 1.0}, {"onehalf", 1.5, 2.0}, {"one", 1.0, 1.0}, {"two", 2.0, 1.0}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.screen);
+        SCOPED_TRACE(QString("%1 at %2").arg(r.screen).arg(r.zoom).toStdString());
         MoveTo(r.screen);
+        for (int i = 0; i < (r.zoom == 1.0 ? 1 : 5); ++i)
+            QTest::keySequence(m_pFrame->GetWidget(), QKeySequence(r.zoom == 1.0 ? "Ctrl+0" : "Ctrl+="));
+        ASSERT_DOUBLE_EQ(m_pCanvas->GetZoom(), r.zoom);
         // The next step is revealed frame by frame on this screen, each frame repainting only the
         // rectangles of its objects, rounded out to whole device pixels.
         Step();
         const QImage picture = Pixels(m_pCanvas->GetPicture());
         ASSERT_EQ(picture.size(), DeviceSize(CanvasWidget()->size(), r.ratio));
-        // The revealed picture is the step painted whole at ratio x 100%, as a zoomed canvas paints it,
+        // The revealed picture is the step painted whole at ratio x zoom, as a zoomed canvas paints it,
         // and that is what reaches the screen.
-        EXPECT_EQ(picture, Render(r.ratio, picture.size()));
+        EXPECT_EQ(picture, Render(r.ratio * r.zoom, picture.size()));
         EXPECT_EQ(Grab(CanvasWidget()), picture);
 
         // The listing: its picture is at the ratio too, and partial paints leave what a whole paint shows.
