@@ -5,7 +5,6 @@
 #include "course/kemo_doc.h"
 #include "course/step_text.h"
 
-#include <QAccessible>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -73,13 +72,10 @@ void CDataView::UpdateAccessibleText()
         name += QStringLiteral(": ") + current->m_strTitle.ToQString().simplified();
         description = current->m_strTitle.ToQString().simplified();
     }
-    // A screen reader speaks a changed name and description; every step change announces both.
+    // A screen reader speaks a changed name and description. Both hold the step number, so every step
+    // change announces both: the widget raises NameChanged and DescriptionChanged itself, once each.
     widget->setAccessibleName(name);
     widget->setAccessibleDescription(description);
-    QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent descriptionChanged(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionChanged);
 }
 
 void CDataView::SetZoom(double factor)
