@@ -8,8 +8,6 @@
 #include <cmath>
 
 #include "app_fixture.h"
-#include "canvas/canvas_painter.h"
-#include "course/use_case.h"
 
 namespace {
 
@@ -50,17 +48,6 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Tree()->hasFocus(); }));
     }
     QAbstractScrollArea* List() const { return qobject_cast<QAbstractScrollArea*>(m_pCode->GetListCtrl().GetWidget()); }
-    // The canvas's step picture at a scale, painted straight into an image as a zoomed canvas paints it.
-    QImage Render(double scale, QSize size) const
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        CCanvasPainter painter;
-        CDC dc(&image);
-        dc.SetScale(scale);
-        painter.OnDraw(&dc, &m_pDoc->GetCurrentCase());
-        return image;
-    }
 };
 
 // An image's pixels alone: ratio 1, one format, so that pictures and screen grabs compare pixel by pixel.
@@ -116,7 +103,7 @@ TEST_F(ScreenDensity, CanvasAndListingAreDrawnAtEachScreensRatioAndRevealWithout
         ASSERT_EQ(picture.size(), DeviceSize(CanvasWidget()->size(), r.ratio));
         // The revealed picture is the step painted whole at ratio x zoom, as a zoomed canvas paints it,
         // and that is what reaches the screen.
-        EXPECT_EQ(picture, Render(r.ratio * r.zoom, picture.size()));
+        EXPECT_EQ(picture, RenderStep(r.ratio * r.zoom, picture.size()));
         EXPECT_EQ(Grab(CanvasWidget()), picture);
 
         // The listing: its picture is at the ratio too, and partial paints leave what a whole paint shows.
