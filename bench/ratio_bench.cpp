@@ -6,6 +6,8 @@
 //   tick    the worst reveal tick of every lesson against the median tick of all lessons
 //   export  exporting one lesson against playing it without writing, and against writing its frames
 //           as true-colour PNG files
+//   density a full paint of the busiest step for screens of device pixel ratio 1.5 and 2 against the
+//           same paint at ratio 1, 800x466 window pixels
 //   course  the whole-course export, `kemo --export DIR` run as a program, against the same frames of
 //           every lesson written as true-colour PNG files one after another in this process, in wall time
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -96,6 +99,46 @@ void PaintBench(std::vector<std::unique_ptr<CUseCase>>& cases)
         }
         std::printf("%-22s %6d %7.2fms %6.2fx %7.2fms %6.2fx\n", c->m_strName.GetString(), worstStep, worst[0],
                     ratio[0], worst[1], ratio[1]);
+    }
+}
+
+void DensityBench(std::vector<std::unique_ptr<CUseCase>>& cases)
+{
+    std::printf("\nFull paint of the busiest step at device pixel ratios 1.5 and 2, against ratio 1 (800x466, median of 15)\n");
+    std::printf("%-22s %6s %9s %7s %7s\n", "lesson", "step", "ratio 1", "x 1.5", "x 2");
+    const QSize size(800, 466);
+    for (auto& c : cases) {
+        double worst = 0, factor[2] = {0, 0};
+        int worstStep = 0;
+        for (int s = 0; s < int(c->m_steps.size()); ++s) {
+            c->m_nCurrentStep = s;
+            c->m_nPreviousStep = s - 1;
+            CCanvasPainter painter;
+            auto paint = [&](QImage& image, double ratio) {
+                painter.m_reveal.SetIdle();
+                CDC dc(&image);
+                dc.SetDeviceRatio(ratio);
+                painter.OnDraw(&dc, c.get());
+            };
+            QImage plain(size, QImage::Format_RGB32);
+            paint(plain, 1.0);  // motions rest at their ends
+            const double ratios[2] = {1.5, 2.0};
+            double step[2] = {0, 0}, floor = 0;
+            for (int k = 0; k < 2; ++k) {
+                QImage dense(QSize(int(std::ceil(size.width() * ratios[k])), int(std::ceil(size.height() * ratios[k]))),
+                             QImage::Format_RGB32);
+                const auto [ms, base] = Interleaved(15, [&] { paint(dense, ratios[k]); }, [&] { paint(plain, 1.0); });
+                step[k] = ms / base;
+                floor = base;
+            }
+            if (floor > worst) {
+                worst = floor;
+                worstStep = s;
+                factor[0] = step[0];
+                factor[1] = step[1];
+            }
+        }
+        std::printf("%-22s %6d %7.2fms %6.2fx %6.2fx\n", c->m_strName.GetString(), worstStep, worst, factor[0], factor[1]);
     }
 }
 
@@ -270,6 +313,8 @@ int main(int argc, char** argv)
         TickBench(cases);
     if (wanted("export"))
         ExportBench(cases, "Simple math");
+    if (wanted("density"))
+        DensityBench(cases);
     if (wanted("course"))
         CourseBench();
     return 0;

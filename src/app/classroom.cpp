@@ -38,6 +38,8 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     // What was just read need not be written back: the settings are saved when the user changes them.
     SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit, false);
     m_pCanvas->GetWidget()->installEventFilter(this);
+    m_pScroll = std::make_unique<CCanvasScroll>(m_pCanvas);
+    m_pScroll->Update();
 }
 
 CClassroom::~CClassroom()
@@ -95,6 +97,8 @@ void CClassroom::SetZoom(double factor, bool fit, bool save)
     if (fit)
         ApplyFit();
     m_pCanvas->SetZoom(m_zoom.Factor());
+    if (m_pScroll)
+        m_pScroll->Update();
     m_pCode->SetZoom(m_zoom.Factor());
     ShowStatus(ID_INDICATOR_ZOOM, m_zoom.Text());
     if (save)

@@ -1,12 +1,13 @@
 // What a learner and a teacher use beyond the lessons themselves: zoom (keys, Fit and Ctrl+wheel, kept in
-// the settings), presenting full screen, hiding the topic tree, autoplay and the Quick Start key. The main
-// frame hands it the commands it does not handle itself.
+// the settings, with scroll bars past the pane), presenting full screen, hiding the topic tree, autoplay
+// and the Quick Start key. The main frame hands it the commands it does not handle itself.
 #pragma once
 
 #include <QObject>
 #include <memory>
 
 #include "app/autoplay.h"
+#include "app/canvas_scroll.h"
 #include "canvas/zoom.h"
 #include "platform/types.h"
 
@@ -27,6 +28,7 @@ public:
     bool IsFit() const { return m_bFit; }
     bool IsPresenting() const { return m_bPresenting; }
     CAutoplay& Autoplay() { return m_autoplay; }
+    CCanvasScroll& Scroll() { return *m_pScroll; }
 
 protected:
     // Ctrl+wheel on the canvas zooms; a resized canvas keeps a fitting zoom fitting.
@@ -47,6 +49,7 @@ private:
     CDataView* m_pCanvas;
     CCodeView* m_pCode;
     CZoom m_zoom;
+    std::unique_ptr<CCanvasScroll> m_pScroll;
     bool m_bFit = false;
     CAutoplay m_autoplay;
     bool m_bPresenting = false;

@@ -5,7 +5,6 @@
 #include "course/kemo_doc.h"
 #include "course/step_text.h"
 
-#include <QAccessible>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +53,8 @@ void CDataView::OnUpdate(CView*, LPARAM lHint, CObject*)
         m_painter.m_reveal.SetIdle();
     InvalidateRect(nullptr, TRUE);
     UpdateAccessibleText();
+    if (m_pictureChanged)
+        m_pictureChanged();
 }
 
 void CDataView::UpdateAccessibleText()
@@ -73,13 +74,10 @@ void CDataView::UpdateAccessibleText()
         name += QStringLiteral(": ") + current->m_strTitle.ToQString().simplified();
         description = current->m_strTitle.ToQString().simplified();
     }
-    // A screen reader speaks a changed name and description; every step change announces both.
+    // A screen reader speaks a changed name and description. Both hold the step number, so every step
+    // change announces both: the widget raises NameChanged and DescriptionChanged itself, once each.
     widget->setAccessibleName(name);
     widget->setAccessibleDescription(description);
-    QAccessibleEvent nameChanged(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent descriptionChanged(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionChanged);
 }
 
 void CDataView::SetZoom(double factor)
@@ -87,6 +85,18 @@ void CDataView::SetZoom(double factor)
     if (factor == m_fZoom)
         return;
     m_fZoom = factor;
+    m_painter.m_reveal.SetIdle();
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CDataView::SetScroll(CPoint scroll)
+{
+    if (scroll == m_scroll)
+        return;
+    m_scroll = scroll;
+    if (m_fZoom == 1.0)
+        return;
+    // As after a resize: the step is shown whole from the new place.
     m_painter.m_reveal.SetIdle();
     InvalidateRect(nullptr, TRUE);
 }
@@ -123,7 +133,7 @@ void CDataView::OnDraw(CDC* pDC)
         const CPoint origin = pDC->GetWindowOrg();
         const CPoint viewport = pDC->GetViewportOrg();
         pDC->SetWindowOrg(0, 0);
-        pDC->SetViewportOrg(viewport.x - origin.x, viewport.y - origin.y);
+        pDC->SetViewportOrg(viewport.x - origin.x - m_scroll.x, viewport.y - origin.y - m_scroll.y);
         pDC->SetScale(m_fZoom);
     }
     m_painter.OnDraw(pDC, CurrentCase());
@@ -133,8 +143,8 @@ CRect CDataView::ToWindow(const CRect& r) const
 {
     if (m_fZoom == 1.0)
         return r;
-    return CRect(int(std::floor(r.left * m_fZoom)), int(std::floor(r.top * m_fZoom)), int(std::ceil(r.right * m_fZoom)),
-                 int(std::ceil(r.bottom * m_fZoom)));
+    return CRect(int(std::floor(r.left * m_fZoom)) - m_scroll.x, int(std::floor(r.top * m_fZoom)) - m_scroll.y,
+                 int(std::ceil(r.right * m_fZoom)) - m_scroll.x, int(std::ceil(r.bottom * m_fZoom)) - m_scroll.y);
 }
 
 BOOL CDataView::OnEraseBkgnd(CDC*)
@@ -154,7 +164,9 @@ void CDataView::OnTimer(UINT_PTR)
     CRect client;
     GetClientRect(&client);
     if (m_fZoom != 1.0)
-        client.SetRect(0, 0, int(std::ceil(client.Width() / m_fZoom)), int(std::ceil(client.Height() / m_fZoom)));
+        client.SetRect(int(std::floor(m_scroll.x / m_fZoom)), int(std::floor(m_scroll.y / m_fZoom)),
+                       int(std::ceil((m_scroll.x + client.Width()) / m_fZoom)),
+                       int(std::ceil((m_scroll.y + client.Height()) / m_fZoom)));
     const CSceneReveal::Window window{[this](const CRect& r) {
                                           const CRect area = ToWindow(r);
                                           InvalidateRect(&area, TRUE);

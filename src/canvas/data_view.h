@@ -2,6 +2,8 @@
 // is revealed one frame per 100 ms tick; clicks and arrow keys become step requests to the other views.
 #pragma once
 
+#include <functional>
+
 #include "canvas/canvas_painter.h"
 #include "platform/ui/view.h"
 
@@ -27,6 +29,12 @@ public:
     double GetZoom() const { return m_fZoom; }
     // The size the current picture (the lesson's or the introduction) takes at its own size.
     CSize PictureSize() const;
+    // Where a zoomed picture is scrolled to, in window pixels: that point of it shows at the top left. At
+    // 100% the picture is never scrolled.
+    void SetScroll(CPoint scroll);
+    CPoint GetScroll() const { return m_fZoom == 1.0 ? CPoint(0, 0) : m_scroll; }
+    // Called whenever the document changes what the canvas shows, so that its picture size may have changed.
+    void SetPictureListener(std::function<void()> listener) { m_pictureChanged = std::move(listener); }
 
 protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -53,4 +61,6 @@ private:
     void UpdateAccessibleText();
 
     double m_fZoom = 1.0;
+    CPoint m_scroll{0, 0};
+    std::function<void()> m_pictureChanged;
 };

@@ -167,7 +167,49 @@ CPoint CDC::SetViewportOrg(int x, int y)
     return old;
 }
 
-void CDC::SetScale(double scale) { m_fScale = scale > 0 && std::isfinite(scale) ? scale : 1.0; }
+namespace {
+double ValidScale(double scale) { return scale > 0 && std::isfinite(scale) ? scale : 1.0; }
+} // namespace
+
+void CDC::SetScale(double scale)
+{
+    m_fZoom = ValidScale(scale);
+    m_fScale = m_fRatio * m_fZoom;
+}
+
+void CDC::SetDeviceRatio(double ratio)
+{
+    m_fRatio = ValidScale(ratio);
+    m_fScale = m_fRatio * m_fZoom;
+}
+
+QImage DevicePixels(QImage& image)
+{
+    if (image.isNull())
+        return QImage();
+    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+
+namespace {
+// The integer range [first, last) covering [first x factor, last x factor).
+std::pair<int, int> CoverRange(int first, int last, double factor)
+{
+    return {int(std::floor(first * factor + 1e-9)), int(std::ceil(last * factor - 1e-9))};
+}
+
+QRect Cover(const QRect& r, double factor)
+{
+    if (factor == 1.0 || r.isEmpty())
+        return r;
+    const auto [left, right] = CoverRange(r.left(), r.left() + r.width(), factor);
+    const auto [top, bottom] = CoverRange(r.top(), r.top() + r.height(), factor);
+    return QRect(left, top, right - left, bottom - top);
+}
+} // namespace
+
+QRect DeviceCover(const QRect& logical, double ratio) { return Cover(logical, ratio); }
+
+QRect LogicalCover(const QRect& device, double ratio) { return Cover(device, 1.0 / ratio); }
 
 int CDC::DeviceX(int x) const
 {

@@ -56,7 +56,11 @@ public:
     // Scale and viewport origin: device = round(logical x scale) - round(window origin x scale) + viewport
     // origin. At a scale other than 1, fills, lines, ellipses and text are drawn at the device size and
     // pictures copied from an unscaled context are scaled smoothly; at 1 every pixel is as without it.
+    // The scale is the device ratio times the factor SetScale gives.
     void SetScale(double scale);
+    // Device pixels per logical pixel of the target (a picture for a high-density screen); 1 by default.
+    void SetDeviceRatio(double ratio);
+    double GetDeviceRatio() const { return m_fRatio; }
     CPoint SetViewportOrg(int x, int y);
     CPoint GetViewportOrg() const { return m_ptViewportOrg; }
     void DPtoLP(CPoint* pt, int count = 1) const;
@@ -145,12 +149,22 @@ private:
     int m_nMapMode = MM_TEXT;
     CPoint m_ptWindowOrg;
     CPoint m_ptViewportOrg;
-    double m_fScale = 1.0;
+    double m_fRatio = 1.0;
+    double m_fZoom = 1.0;
+    double m_fScale = 1.0;  // m_fRatio x m_fZoom
     CPoint m_ptCurrent;
     bool m_bHasClip = false;
     CRect m_rcClip;         // device coordinates
     QRegion m_clipRegion;   // device coordinates; empty unless the clip is more than one rectangle
 };
+
+// The image's pixels as an image of ratio 1 sharing them: a picture kept for a high-density screen
+// is drawn on through it, one device pixel a pixel.
+QImage DevicePixels(QImage& image);
+// The device pixels a logical rectangle touches at a ratio, and the logical pixels a device rectangle
+// touches: both round outward, so that at a fractional ratio no pixel on an edge is left out.
+QRect DeviceCover(const QRect& logical, double ratio);
+QRect LogicalCover(const QRect& device, double ratio);
 
 QColor ToQColor(COLORREF color);
 COLORREF FromQRgb(QRgb rgb);

@@ -14,9 +14,11 @@
 
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
+#include "canvas/canvas_painter.h"
 #include "canvas/data_view.h"
 #include "course/kemo_doc.h"
 #include "course/kemo_view.h"
+#include "course/use_case.h"
 #include "listing/code_view.h"
 #include "test_support.h"
 
@@ -53,6 +55,17 @@ protected:
         Tree()->setCurrentItem(item);
     }
     QWidget* CanvasWidget() const { return m_pCanvas->GetWidget(); }
+    // The current step's picture at a scale, painted straight into an image as a zoomed canvas paints it.
+    QImage RenderStep(double scale, QSize size) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CCanvasPainter painter;
+        CDC dc(&image);
+        dc.SetScale(scale);
+        painter.OnDraw(&dc, &m_pDoc->GetCurrentCase());
+        return image;
+    }
     // Waits until the canvas has finished revealing the current step.
     void WaitForReveal()
     {

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "app/app_resources.h"
@@ -335,4 +336,62 @@ TEST_F(Classroom, TheCanvasShowsAFocusRectangleOnlyWhileItHasTheFocus)
     EXPECT_GT(changed, focused.width() / 4);
     EXPECT_EQ(focused.copy(5, 5, 200, 200), picture.copy(5, 5, 200, 200));
     EXPECT_EQ(m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// Past the pane, a zoomed picture scrolls: the bars reach every part of it, the wheel moves it, and at 100%
+// or Fit no bar shows.
+TEST_F(Classroom, AZoomedCanvasScrollsToEveryPartOfItsPicture)
+{
+    m_pFrame->GetWidget()->resize(900, 700);
+    SelectInTree("Global variable");
+    ClickCanvas();
+    WaitForReveal();
+    QScrollBar* across = Room().Scroll().Horizontal();
+    QScrollBar* down = Room().Scroll().Vertical();
+    auto picture = [&] {
+        m_pCanvas->UpdateWindow();
+        return m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage atActualSize = picture();
+    EXPECT_FALSE(across->isVisible() || down->isVisible()) << "the picture at 100% is as it always was";
+
+    for (int i = 0; i < 5; ++i)
+        Keys("Ctrl+=");
+    ASSERT_DOUBLE_EQ(m_pCanvas->GetZoom(), 2.0);
+    ASSERT_TRUE(across->isVisible() && down->isVisible());
+    const CSize size = m_pCanvas->PictureSize();
+    const QImage whole = RenderStep(2.0, QSize(2 * size.cx, 2 * size.cy));
+    const QSize view(CanvasWidget()->width() - down->width(), CanvasWidget()->height() - across->height());
+    EXPECT_EQ(across->maximum(), whole.width() - view.width());
+    EXPECT_EQ(down->maximum(), whole.height() - view.height());
+    struct Row {
+        int x, y;
+    } rows[] = {{0, 0}, {across->maximum(), down->maximum()}, {across->maximum() / 3, 17}};
+    for (const Row& r : rows) {
+        across->setValue(r.x);
+        down->setValue(r.y);
+        EXPECT_EQ(picture().copy(QRect(QPoint(0, 0), view)), whole.copy(QRect(QPoint(r.x, r.y), view)))
+            << r.x << "," << r.y;
+    }
+
+    // The wheel scrolls down, Shift+wheel across; Ctrl+wheel still zooms.
+    auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, CanvasWidget()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(CanvasWidget(), &event);
+    };
+    across->setValue(0);
+    down->setValue(0);
+    wheel(Qt::NoModifier);
+    EXPECT_GT(down->value(), 0);
+    EXPECT_EQ(across->value(), 0);
+    wheel(Qt::ShiftModifier);
+    EXPECT_GT(across->value(), 0);
+
+    m_pFrame->RouteCommand(ID_VIEW_ZOOM_FIT);
+    EXPECT_FALSE(across->isVisible() || down->isVisible());
+    Keys("Ctrl+0");
+    EXPECT_FALSE(across->isVisible() || down->isVisible());
+    EXPECT_EQ(picture(), atActualSize) << "no scroll is left over at 100%";
 }

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <fcntl.h>
@@ -294,5 +295,56 @@ TEST_F(DocumentFiles, OpenDialogListsAndOpensNamesThatAreNotText)
     EXPECT_EQ(PathBytes(m_pDoc->GetPathName()), odd);
     EXPECT_EQ(Contents(odd), kKeptBytes);
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
+// Save As onto a listed name that is not text asks first: No keeps the file and the document nameless, Yes
+// replaces the file under its own bytes.
+TEST_F(DocumentFiles, SaveAsOntoANameThatIsNotTextAsksBeforeReplacing)
+{
+    const QByteArray odd = Path("old\xff.pxq");
+    const CRemoveOnExit remove{odd.toStdString()};
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "answered Yes" : "answered No");
+        Write(odd, "old bytes");
+        Key("Ctrl+N");
+        m_pDoc->SetModifiedFlag();
+        QString question;
+        m_pickFrom = [&](QFileDialog* files) {
+            files->setDirectory(m_dir.path());
+            auto* names = files->findChild<QListWidget*>(QStringLiteral("namesThatAreNotText"));
+            if (!names || names->count() != 1) {
+                ADD_FAILURE() << "the name is not listed";
+                RejectDialog(files);
+                return;
+            }
+            QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(0)).center());
+            // The question comes up inside this answer, so it is answered from a timer of its own.
+            QTimer::singleShot(0, files, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) {
+                    ADD_FAILURE() << "no question before replacing";
+                    RejectDialog(modal);
+                    return;
+                }
+                question = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            files->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            if (files->isVisible())
+                RejectDialog(files);
+        };
+        Key("Ctrl+S");
+        EXPECT_EQ(question, QStringLiteral("old\uFFFD.pxq already exists.\nDo you want to replace it?"));
+        if (replace) {
+            EXPECT_EQ(PathBytes(m_pDoc->GetPathName()), odd);
+            EXPECT_NE(Contents(odd), "old bytes");
+            EXPECT_FALSE(m_pDoc->IsModified());
+        } else {
+            EXPECT_EQ(Contents(odd), "old bytes");
+            EXPECT_TRUE(m_pDoc->GetPathName().IsEmpty());
+            EXPECT_TRUE(m_pDoc->IsModified());
+        }
+    }
 }
 } // namespace

@@ -788,4 +788,40 @@ TEST(DcTest, DeviceClipLimitsDrawingAndIsReportedInLogicalUnits)
     EXPECT_TRUE(clip.IsRectEmpty());
 }
 
+TEST(DcTest, DeviceRatioTimesZoomScalesAndCoversRoundOutward)
+{
+    // A picture for a ratio-2 screen at zoom 150%: logical 10 is device 30; the zoom can change, the ratio stays.
+    QImage img = Canvas(60, 60);
+    CDC dc(&img);
+    dc.SetDeviceRatio(2.0);
+    dc.SetScale(1.5);
+    CPoint pt(10, 10);
+    dc.LPtoDP(&pt);
+    EXPECT_EQ(pt, CPoint(30, 30));
+    dc.SetScale(1.0);
+    pt = CPoint(10, 10);
+    dc.LPtoDP(&pt);
+    EXPECT_EQ(pt, CPoint(20, 20));
+    dc.SetDeviceClip(CRect(3, 3, 7, 7));  // odd device edges: the logical box takes in the pixels they cut
+    CRect clip;
+    dc.GetClipBox(&clip);
+    EXPECT_EQ(clip, CRect(1, 1, 4, 4));
+
+    struct Row {
+        QRect rect;
+        double ratio;
+        QRect device, logical;  // DeviceCover(rect), LogicalCover(rect)
+    } rows[] = {
+        {QRect(3, 5, 7, 2), 1.0, QRect(3, 5, 7, 2), QRect(3, 5, 7, 2)},
+        {QRect(1, 1, 1, 1), 1.5, QRect(1, 1, 2, 2), QRect(0, 0, 2, 2)},  // [1.5, 3) and [0.67, 1.33)
+        {QRect(0, 0, 3, 3), 1.5, QRect(0, 0, 5, 5), QRect(0, 0, 2, 2)},
+        {QRect(2, 2, 2, 2), 1.5, QRect(3, 3, 3, 3), QRect(1, 1, 2, 2)},  // whole pixels stay whole
+        {QRect(3, 4, 5, 1), 2.0, QRect(6, 8, 10, 2), QRect(1, 2, 3, 1)},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(DeviceCover(r.rect, r.ratio), r.device) << r.ratio;
+        EXPECT_EQ(LogicalCover(r.rect, r.ratio), r.logical) << r.ratio;
+    }
+}
+
 } // namespace

@@ -29,7 +29,7 @@ protected:
             return;
         owner->Paint(event->rect());
         QPainter painter(viewport());
-        painter.drawImage(event->rect(), owner->GetPicture(), event->rect());
+        owner->PresentPicture(painter, event->rect());
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -232,16 +232,27 @@ void CListBox::UpdateScrollBars()
 
 void CListBox::Paint(const QRect& area)
 {
+    // On a screen of another density every item is drawn anew.
+    const QRect painted = PictureRatioChanged() ? Surface()->rect() : area;
     QImage& picture = PreparePicture();
     if (picture.isNull())
         return;
-    const CRect clip(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+    // Items are laid out in window pixels and drawn in the picture's.
+    const double ratio = picture.devicePixelRatio();
+    QImage pixels = DevicePixels(picture);
+    const QRect device = DeviceCover(painted, ratio);
+    const CRect clip(device.left(), device.top(), device.left() + device.width(), device.top() + device.height());
+    // Every item with a pixel in the clip is drawn: at a fractional ratio that may reach past the area.
+    const QRect reach = LogicalCover(device, ratio);
+    const CRect within(reach.left(), reach.top(), reach.left() + reach.width(), reach.top() + reach.height());
+    const QSize size = Surface()->size();
     const bool focused = GetWidget()->hasFocus();
     const int left = -AreaOf(GetWidget())->horizontalScrollBar()->value();
-    const int right = std::max(picture.width(), m_nExtent) + left;
+    const int right = std::max(size.width(), m_nExtent) + left;
 
     auto drawItem = [&](int itemID, const CRect& rcItem, UINT state) {
-        CDC dc(&picture);
+        CDC dc(&pixels);
+        dc.SetDeviceRatio(ratio);
         dc.SetDeviceClip(clip);
         if (GetFont() && GetFont()->IsCreated())
             dc.SelectObject(GetFont());
@@ -258,14 +269,14 @@ void CListBox::Paint(const QRect& area)
 
     int y = 0;
     if (m_items.empty() && focused) {
-        const CRect rcItem(0, 0, picture.width(), DefaultItemHeight());
-        if (rcItem.bottom > clip.top && rcItem.top < clip.bottom)
+        const CRect rcItem(0, 0, size.width(), DefaultItemHeight());
+        if (rcItem.bottom > within.top && rcItem.top < within.bottom)
             drawItem(-1, rcItem, ODS_FOCUS);
         y = rcItem.bottom;
     }
-    for (int i = TopIndex(); i < GetCount() && y < picture.height(); ++i) {
+    for (int i = TopIndex(); i < GetCount() && y < size.height(); ++i) {
         const CRect rcItem(left, y, right, y + m_items[size_t(i)].nHeight);
-        if (rcItem.bottom > clip.top && rcItem.top < clip.bottom) {
+        if (rcItem.bottom > within.top && rcItem.top < within.bottom) {
             UINT state = i == m_nCurSel ? ODS_SELECTED : 0;
             if (focused && i == m_nCaret)
                 state |= ODS_FOCUS;
@@ -273,11 +284,12 @@ void CListBox::Paint(const QRect& area)
         }
         y = rcItem.bottom;
     }
-    if (y < picture.height()) {
+    if (y < size.height()) {
         // Below the last item the list shows the window colour.
-        CDC dc(&picture);
+        CDC dc(&pixels);
+        dc.SetDeviceRatio(ratio);
         dc.SetDeviceClip(clip);
-        dc.FillSolidRect(CRect(0, y, picture.width(), picture.height()), GetSysColor(COLOR_WINDOW));
+        dc.FillSolidRect(CRect(0, y, size.width(), size.height()), GetSysColor(COLOR_WINDOW));
     }
 }
 

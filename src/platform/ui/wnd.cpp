@@ -285,25 +285,50 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
     return TRUE;
 }
 
+QWidget* CWnd::Surface() const
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(m_pWidget.data());
+    return area ? area->viewport() : m_pWidget.data();
+}
+
+double CWnd::SurfaceRatio() const
+{
+    const QWidget* surface = Surface();
+    return surface ? surface->devicePixelRatio() : 1.0;
+}
+
+bool CWnd::PictureRatioChanged() const
+{
+    return !m_picture.isNull() && m_picture.devicePixelRatio() != SurfaceRatio();
+}
+
 QImage& CWnd::PreparePicture()
 {
-    QSize size;
-    if (m_pWidget) {
-        auto* area = qobject_cast<QAbstractScrollArea*>(m_pWidget.data());
-        size = area ? area->viewport()->size() : m_pWidget->size();
-    }
-    if (m_picture.size() != size) {
+    // The picture has a pixel for each pixel of the screen: on a high-density screen it is larger than
+    // the window by the screen's ratio, and says so with its own ratio.
+    const QWidget* surface = Surface();
+    const double ratio = SurfaceRatio();
+    const QSize size = surface ? DeviceCover(surface->rect(), ratio).size() : QSize();
+    if (m_picture.size() != size || m_picture.devicePixelRatio() != ratio) {
         QImage resized(size, QImage::Format_RGB32);
         if (!resized.isNull()) {
             resized.fill(ToQColor(GetSysColor(COLOR_WINDOW)));
-            if (!m_picture.isNull()) {
+            if (!m_picture.isNull() && m_picture.devicePixelRatio() == ratio) {
                 QPainter painter(&resized);
-                painter.drawImage(0, 0, m_picture);
+                painter.drawImage(QRectF(m_picture.rect()), m_picture, QRectF(m_picture.rect()));
             }
+            resized.setDevicePixelRatio(ratio);
         }
         m_picture = resized;
     }
     return m_picture;
+}
+
+void CWnd::PresentPicture(QPainter& painter, const QRect& area) const
+{
+    const double ratio = m_picture.devicePixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    painter.drawImage(QRectF(area), m_picture, source);
 }
 
 void CWnd::InvalidateRect(const CRect* pRect, BOOL bErase)
@@ -321,7 +346,7 @@ void CWnd::InvalidateRect(const CRect* pRect, BOOL bErase)
     const QRect area = pRect ? ToQRect(*pRect) & client : client;
     if (area.isEmpty())
         return;
-    m_invalid += area;
+    m_invalid += DeviceCover(area, SurfaceRatio());
     m_bEraseInvalid = m_bEraseInvalid || bErase;
     m_pWidget->update(area);
 }
@@ -330,7 +355,10 @@ void CWnd::PaintInvalidRegion()
 {
     if (!m_pWidget || !m_bRetained || m_bInPaint)
         return;
+    if (PictureRatioChanged())
+        HandleResize();  // moved to a screen of another density: everything is painted anew
     PreparePicture();
+    const double ratio = m_picture.devicePixelRatio();
     const QRegion region = m_invalid & m_picture.rect();
     const QRect box = region.boundingRect();
     const bool erase = m_bEraseInvalid;
@@ -339,10 +367,13 @@ void CWnd::PaintInvalidRegion()
     if (box.isEmpty())
         return;
     // The paint sees the region's bounding box and draws only inside the region itself, as on a screen,
-    // so what lies between two invalidated rectangles stays as it was.
+    // so what lies between two invalidated rectangles stays as it was. The region is in the picture's
+    // pixels; the paint draws at the picture's ratio.
     m_bInPaint = true;
+    QImage pixels = DevicePixels(m_picture);
     {
-        CDC dc(&m_picture);
+        CDC dc(&pixels);
+        dc.SetDeviceRatio(ratio);
         dc.SetDeviceClip(region);
         if (erase)
             OnEraseBkgnd(&dc);
@@ -366,7 +397,9 @@ void CWnd::UpdateWindow()
     }
     if (m_bInPaint)
         return;
-    const QRect box = m_invalid.boundingRect();
+    if (PictureRatioChanged())
+        HandleResize();
+    const QRect box = LogicalCover(m_invalid.boundingRect(), SurfaceRatio());
     PaintInvalidRegion();
     if (!box.isEmpty() && widget->isVisible())
         widget->repaint(box);
@@ -378,7 +411,7 @@ void CWnd::HandleResize()
         return;
     if (!m_picture.isNull())
         PreparePicture();
-    m_invalid = QRegion(m_pWidget->rect());
+    m_invalid = QRegion(DeviceCover(m_pWidget->rect(), SurfaceRatio()));
     m_bEraseInvalid = true;
     OnSize(SIZE_RESTORED, m_pWidget->width(), m_pWidget->height());
 }

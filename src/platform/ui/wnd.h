@@ -2,6 +2,8 @@
 // A window that paints itself keeps its picture in a retained image, as a screen does: InvalidateRect
 // collects a region, UpdateWindow paints it at once through OnPaint with the clip box set to the
 // region's bounding box, and the widget only presents the image. GetPicture shows what the screen shows.
+// On a high-density screen the picture has the screen's pixels: the region is kept in them, rounded out,
+// and the paint's context is scaled by the screen's device pixel ratio.
 #pragma once
 
 #include <QImage>
@@ -20,6 +22,7 @@
 class CDC;
 class CFont;
 class CFrameWnd;
+class QPainter;
 class QTimer;
 struct CCreateContext;
 
@@ -64,8 +67,10 @@ public:
     void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
     // Paints the collected region now and shows the result.
     void UpdateWindow();
-    // The retained picture: what the window shows.
+    // The retained picture: what the window shows, a pixel for each of the screen's (its ratio is the screen's).
     const QImage& GetPicture() const { return m_picture; }
+    // Copies the picture under a window area to a painter on the window.
+    void PresentPicture(QPainter& painter, const QRect& area) const;
 
     // Makes an existing widget (a dialog's control) this window, without owning it.
     BOOL Attach(QWidget* pWidget, UINT nID);
@@ -94,8 +99,13 @@ protected:
     BOOL CreateFromWidget(QWidget* pWidget, CREATESTRUCT& cs, CWnd* pParentWnd, UINT nID);
     // Sends nCode to the parent window's OnControlNotify with this window's id.
     void NotifyParent(int nCode);
-    // The picture a self-drawn control paints into (resized to the client area).
+    // The picture a self-drawn control paints into (resized to the client area at the screen's ratio).
     QImage& PreparePicture();
+    // The widget the picture covers, the device pixels per pixel of its screen, and whether the picture
+    // was made for another.
+    QWidget* Surface() const;
+    double SurfaceRatio() const;
+    bool PictureRatioChanged() const;
 
     BOOL m_bAutoDelete = FALSE;  // views and frames are deleted with their windows
 

@@ -24,7 +24,7 @@ void CWndWidget::paintEvent(QPaintEvent* event)
     // A region still waiting to be painted is painted before it is shown.
     owner->PaintInvalidRegion();
     QPainter painter(this);
-    painter.drawImage(event->rect(), owner->m_picture, event->rect());
+    owner->PresentPicture(painter, event->rect());
     if (hasFocus()) {
         // The keyboard focus shows as a dotted rectangle just inside the edge, as the lists show it; it is
         // not part of the window's picture.

@@ -1,0 +1,91 @@
+// The zoomed canvas's scroll bars and wheel.
+#include "app/canvas_scroll.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "canvas/data_view.h"
+
+CCanvasScroll::CCanvasScroll(CDataView* canvas) : m_pCanvas(canvas)
+{
+    QWidget* widget = canvas->GetWidget();
+    m_pHorizontal = new QScrollBar(Qt::Horizontal, widget);
+    m_pVertical = new QScrollBar(Qt::Vertical, widget);
+    for (QScrollBar* bar : {m_pHorizontal, m_pVertical}) {
+        // The keys stay with the canvas: its arrows step through the lesson.
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(20);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, &CCanvasScroll::Scrolled);
+    }
+    m_pHorizontal->setObjectName(QStringLiteral("canvasHorizontalScroll"));
+    m_pVertical->setObjectName(QStringLiteral("canvasVerticalScroll"));
+    widget->installEventFilter(this);
+    canvas->SetPictureListener([this] { Update(); });
+}
+
+CCanvasScroll::~CCanvasScroll()
+{
+    m_pCanvas->SetPictureListener(nullptr);
+    if (QWidget* widget = m_pCanvas->GetWidget())
+        widget->removeEventFilter(this);
+}
+
+void CCanvasScroll::Update()
+{
+    QWidget* widget = m_pCanvas->GetWidget();
+    if (!widget)
+        return;
+    const double zoom = m_pCanvas->GetZoom();
+    const bool scrolls = zoom > 1.0;
+    const CSize picture = m_pCanvas->PictureSize();
+    const int width = int(std::ceil(picture.cx * zoom));
+    const int height = int(std::ceil(picture.cy * zoom));
+    const int extent = widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pVertical);
+    // A bar takes room from the other direction, which may then need its bar too.
+    bool across = scrolls && width > widget->width();
+    bool down = scrolls && height > widget->height();
+    across = across || (down && width > widget->width() - extent);
+    down = down || (across && height > widget->height() - extent);
+    const int viewWidth = widget->width() - (down ? extent : 0);
+    const int viewHeight = widget->height() - (across ? extent : 0);
+
+    const QSignalBlocker blockAcross(m_pHorizontal), blockDown(m_pVertical);
+    m_pHorizontal->setRange(0, across ? width - viewWidth : 0);
+    m_pHorizontal->setPageStep(std::max(1, viewWidth));
+    m_pHorizontal->setGeometry(0, widget->height() - extent, viewWidth, extent);
+    m_pHorizontal->setVisible(across);
+    m_pVertical->setRange(0, down ? height - viewHeight : 0);
+    m_pVertical->setPageStep(std::max(1, viewHeight));
+    m_pVertical->setGeometry(widget->width() - extent, 0, extent, viewHeight);
+    m_pVertical->setVisible(down);
+    Scrolled();
+}
+
+void CCanvasScroll::Scrolled()
+{
+    m_pCanvas->SetScroll(CPoint(m_pHorizontal->value(), m_pVertical->value()));
+}
+
+bool CCanvasScroll::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        Update();
+    } else if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // Ctrl+wheel zooms; that is not the bars' to take.
+        if (!(wheel->modifiers() & Qt::ControlModifier)) {
+            const bool sideways = (wheel->modifiers() & Qt::ShiftModifier) || wheel->angleDelta().x() != 0;
+            QScrollBar* bar = sideways ? m_pHorizontal : m_pVertical;
+            if (bar->isVisible()) {
+                const int delta = sideways && wheel->angleDelta().x() != 0 ? wheel->angleDelta().x()
+                                                                           : wheel->angleDelta().y();
+                bar->setValue(bar->value() - delta * 3 * bar->singleStep() / 120);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
