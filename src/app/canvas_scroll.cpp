@@ -10,7 +10,14 @@
 
 CCanvasScroll::CCanvasScroll(CDataView* canvas) : m_pCanvas(canvas)
 {
-    QWidget* widget = canvas->GetWidget();
+    canvas->GetWidget()->installEventFilter(this);
+    canvas->SetPictureListener([this] { Update(); });
+}
+
+void CCanvasScroll::MakeBars()
+{
+    // Made the first time the canvas is zoomed in, not at start.
+    QWidget* widget = m_pCanvas->GetWidget();
     m_pHorizontal = new QScrollBar(Qt::Horizontal, widget);
     m_pVertical = new QScrollBar(Qt::Vertical, widget);
     for (QScrollBar* bar : {m_pHorizontal, m_pVertical}) {
@@ -22,8 +29,6 @@ CCanvasScroll::CCanvasScroll(CDataView* canvas) : m_pCanvas(canvas)
     }
     m_pHorizontal->setObjectName(QStringLiteral("canvasHorizontalScroll"));
     m_pVertical->setObjectName(QStringLiteral("canvasVerticalScroll"));
-    widget->installEventFilter(this);
-    canvas->SetPictureListener([this] { Update(); });
 }
 
 CCanvasScroll::~CCanvasScroll()
@@ -40,6 +45,11 @@ void CCanvasScroll::Update()
         return;
     const double zoom = m_pCanvas->GetZoom();
     const bool scrolls = zoom > 1.0;
+    if (!m_pHorizontal) {
+        if (!scrolls)
+            return;
+        MakeBars();
+    }
     const CSize picture = m_pCanvas->PictureSize();
     const int width = int(std::ceil(picture.cx * zoom));
     const int height = int(std::ceil(picture.cy * zoom));
@@ -79,7 +89,7 @@ bool CCanvasScroll::eventFilter(QObject* watched, QEvent* event)
         if (!(wheel->modifiers() & Qt::ControlModifier)) {
             const bool sideways = (wheel->modifiers() & Qt::ShiftModifier) || wheel->angleDelta().x() != 0;
             QScrollBar* bar = sideways ? m_pHorizontal : m_pVertical;
-            if (bar->isVisible()) {
+            if (bar && bar->isVisible()) {
                 const int delta = sideways && wheel->angleDelta().x() != 0 ? wheel->angleDelta().x()
                                                                            : wheel->angleDelta().y();
                 bar->setValue(bar->value() - delta * 3 * bar->singleStep() / 120);

@@ -15,6 +15,7 @@ public:
 
     // Fits the bars to the canvas's size, zoom and picture; call after any of them changed.
     void Update();
+    // The bars, once the canvas has been zoomed in; null before.
     QScrollBar* Horizontal() const { return m_pHorizontal; }
     QScrollBar* Vertical() const { return m_pVertical; }
 
@@ -22,9 +23,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeBars();
     void Scrolled();
 
     CDataView* m_pCanvas;
-    QScrollBar* m_pHorizontal;
-    QScrollBar* m_pVertical;
+    QScrollBar* m_pHorizontal = nullptr;
+    QScrollBar* m_pVertical = nullptr;
 };

@@ -53,7 +53,7 @@ void CDataView::OnUpdate(CView*, LPARAM lHint, CObject*)
         m_painter.m_reveal.SetIdle();
     InvalidateRect(nullptr, TRUE);
     UpdateAccessibleText();
-    if (m_pictureChanged)
+    if (lHint != HINT_STEP_CHANGED && m_pictureChanged)
         m_pictureChanged();
 }
 

@@ -32,8 +32,7 @@ public:
     // Where a zoomed picture is scrolled to, in window pixels: that point of it shows at the top left. At
     // 100% the picture is never scrolled.
     void SetScroll(CPoint scroll);
-    CPoint GetScroll() const { return m_fZoom == 1.0 ? CPoint(0, 0) : m_scroll; }
-    // Called whenever the document changes what the canvas shows, so that its picture size may have changed.
+    // Called whenever the document changes the lesson the canvas shows, and so perhaps its picture's size.
     void SetPictureListener(std::function<void()> listener) { m_pictureChanged = std::move(listener); }
 
 protected:

@@ -52,7 +52,7 @@ bool CDrawObject::MeetsClip(const CDC* pDC, const CRect& clip) const
     CRect common;
     if (common.IntersectRect(area, clip) && pDC->RectVisible(area))
         return true;
-    if (m_strText.IsEmpty() || m_nVisible != 1 || GetKind() == KIND_TEXT || GetKind() == KIND_LINE)
+    if (!HasLabel())
         return false;
     const CRect label = LabelRect(pDC);
     return common.IntersectRect(label, clip) && pDC->RectVisible(label);

@@ -43,6 +43,12 @@ public:
     // Where the label goes in the context's current font: centred on the object, as wide as the text.
     // The text's extent is measured once per text and font.
     CRect LabelRect(const CDC* pDC) const;
+    // Whether a label is painted centred on the object, where it may reach past the object's rectangle
+    // (text boxes hold their text, and lines carry none).
+    bool HasLabel() const
+    {
+        return !m_strText.IsEmpty() && m_nVisible == 1 && GetKind() != KIND_TEXT && GetKind() != KIND_LINE;
+    }
     // Whether the other object paints the same thing in the same place.
     bool LooksLike(const CDrawObject& other) const
     {

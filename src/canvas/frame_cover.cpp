@@ -90,7 +90,5 @@ bool CFrameCover::Hides(const CDC* pDC, const CDrawObject& object) const
     }
     if (!Inside(area))
         return false;
-    const bool labelled = !object.m_strText.IsEmpty() && object.m_nVisible == 1 && object.GetKind() != KIND_TEXT &&
-                          object.GetKind() != KIND_LINE;
-    return !labelled || Inside(object.LabelRect(pDC));
+    return !object.HasLabel() || Inside(object.LabelRect(pDC));
 }

@@ -282,7 +282,7 @@ void CDC::SetDeviceClip(const CRect& deviceRect)
 void CDC::SetDeviceClip(const QRegion& deviceRegion)
 {
     const QRect box = deviceRegion.boundingRect();
-    SetDeviceClip(CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height()));
+    SetDeviceClip(FromQRect(box));
     if (deviceRegion.rectCount() > 1)
         m_clipRegion = deviceRegion;
 }
@@ -410,7 +410,7 @@ std::vector<CRect> CDC::GetClipRects() const
         const QRect c = r & bounds;
         if (c.isEmpty())
             continue;
-        CRect logical(c.left(), c.top(), c.left() + c.width(), c.top() + c.height());
+        CRect logical = FromQRect(c);
         DPtoLP(&logical);
         rects.push_back(logical);
     }
@@ -434,7 +434,7 @@ int CDC::GetClipBox(CRect* rect) const
         rect->SetRectEmpty();
         return NULLREGION;
     }
-    *rect = CRect(c.left(), c.top(), c.left() + c.width(), c.top() + c.height());
+    *rect = FromQRect(c);
     DPtoLP(rect);
     return SIMPLEREGION;
 }

@@ -165,6 +165,8 @@ QImage DevicePixels(QImage& image);
 // touches: both round outward, so that at a fractional ratio no pixel on an edge is left out.
 QRect DeviceCover(const QRect& logical, double ratio);
 QRect LogicalCover(const QRect& device, double ratio);
+// The same pixels as a half-open rectangle.
+inline CRect FromQRect(const QRect& r) { return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
 
 QColor ToQColor(COLORREF color);
 COLORREF FromQRgb(QRgb rgb);

@@ -71,6 +71,21 @@ protected:
     {
         ASSERT_TRUE(WaitUntil([this] { return m_pCanvas->Painter().m_reveal.IsIdle(); }, 20000));
     }
+    // Steps forward through the current lesson, each step revealed to its end.
+    void PlaySteps(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            ClickCanvas();
+            WaitForReveal();
+        }
+    }
+    // The canvas's picture after a repaint of the whole canvas.
+    const QImage& RepaintedPicture()
+    {
+        m_pCanvas->Invalidate();
+        m_pCanvas->UpdateWindow();
+        return m_pCanvas->GetPicture();
+    }
     void ClickCanvas(Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(CanvasWidget(), button, Qt::NoModifier, QPoint(400, 300));

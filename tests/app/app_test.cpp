@@ -142,15 +142,10 @@ TEST_F(KemoApp, StepsForwardAndBackWithClicksAndKeysOnlyWhenNoRevealRuns)
 TEST_F(KemoApp, TheRevealEndsWithTheStepPicture)
 {
     SelectInTree("Simple math");
-    for (int step = 0; step <= 4; ++step) {
-        ClickCanvas();
-        WaitForReveal();
-    }
+    PlaySteps(5);
     const QImage revealed = m_pCanvas->GetPicture().copy();
     // A full repaint shows the step picture: the same pixels.
-    m_pCanvas->Invalidate();
-    m_pCanvas->UpdateWindow();
-    EXPECT_EQ(revealed, m_pCanvas->GetPicture());
+    EXPECT_EQ(revealed, RepaintedPicture());
     // result reads 7 after the addition: the ellipse at (312, 192) holds black-and-blue text, not only white.
     int blue = 0;
     for (int y = 196; y < 212; ++y)
@@ -177,8 +172,7 @@ TEST_F(KemoApp, ClickWithoutALessonOpensTheAboutBox)
 TEST_F(KemoApp, NewDocumentReturnsToTheStartEditKeysDoNothingAndCtrlPOffersToPrint)
 {
     SelectInTree("Simple math");
-    ClickCanvas();
-    WaitForReveal();
+    PlaySteps(1);
     CUseCase* before = &m_pDoc->GetCurrentCase();
     ASSERT_TRUE(before->IsBuilt());
 
@@ -207,10 +201,7 @@ TEST_F(KemoApp, ForwardOnTheLastStepRestartsTheLesson)
 {
     SelectInTree("Quick Start");  // a background picture: every step is painted whole
     CUseCase& lesson = m_pDoc->GetCurrentCase();
-    for (int step = 0; step < 5; ++step) {
-        ClickCanvas();
-        WaitForReveal();
-    }
+    PlaySteps(5);
     EXPECT_EQ(lesson.m_nCurrentStep, 4);
     ClickCanvas();
     EXPECT_EQ(lesson.m_nCurrentStep, -1);
@@ -244,8 +235,7 @@ TEST_F(KemoApp, OpenOffersPexaFilesAndSaveWritesAnEmptyFile)
 TEST_F(KemoApp, ResizingDuringARevealShowsTheWholeStep)
 {
     SelectInTree("Simple math");
-    ClickCanvas();
-    WaitForReveal();
+    PlaySteps(1);
     ClickCanvas();
     ASSERT_TRUE(m_pCanvas->Painter().m_reveal.IsRevealing());
     CanvasWidget()->resize(CanvasWidget()->width() - 40, CanvasWidget()->height());
@@ -438,8 +428,7 @@ TEST_F(KemoApp, LessonFilesOpenAfterTheBuiltInLessonsAndSaveUnchanged)
     SelectInTree("Pointers");
     ASSERT_TRUE(m_pDoc->HasCurrentCase());
     EXPECT_EQ(m_pCode->GetListCtrl().GetCount(), 7);
-    ClickCanvas();
-    WaitForReveal();
+    PlaySteps(1);
     EXPECT_FALSE(m_pDoc->GetCurrentCase().m_steps[0].m_frames.empty());
 
     // Saved as a document, it holds the lessons byte for byte, and opens again with them.
@@ -473,10 +462,7 @@ TEST_F(KemoApp, AChangedLessonFileReloadsOnTheSameLessonAndStep)
     WriteAll(lessonFile, original);
     ASSERT_NE(m_app.OpenDocumentFile(lessonFile.toLocal8Bit().constData()), nullptr);
     SelectInTree("Pointers");
-    for (int i = 0; i < 4; ++i) {
-        ClickCanvas();
-        WaitForReveal();
-    }
+    PlaySteps(4);
     ASSERT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 3);
     auto noteText = [this] {
         const CFrame& picture = m_pDoc->GetCurrentCase().m_steps[3].m_frames[0];

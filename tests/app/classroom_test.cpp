@@ -279,21 +279,15 @@ TEST_F(Classroom, TheCanvasSpeaksEveryStepOfALesson)
 TEST_F(Classroom, At200PercentTheCanvasIsDrawnLargeAndSharpAndRevealsAsAFullPaintShows)
 {
     SelectInTree("Simple math");
-    for (int step = 0; step <= 3; ++step) {
-        ClickCanvas();
-        WaitForReveal();
-    }
+    PlaySteps(4);
     const QImage small = m_pCanvas->GetPicture().copy(0, 0, 300, 200);
     for (int i = 0; i < 5; ++i)
         Keys("Ctrl+=");
     ASSERT_DOUBLE_EQ(m_pCanvas->GetZoom(), 2.0);
     // Step 4 is revealed frame by frame at 200%: the rectangles repainted are the zoomed ones.
-    ClickCanvas();
-    WaitForReveal();
+    PlaySteps(1);
     const QImage revealed = m_pCanvas->GetPicture().copy();
-    m_pCanvas->Invalidate();
-    m_pCanvas->UpdateWindow();
-    EXPECT_EQ(revealed, m_pCanvas->GetPicture());
+    EXPECT_EQ(revealed, RepaintedPicture());
 
     // The picture's top-left 300 x 200 now covers 600 x 400 pixels with the same colours, not doubled pixels:
     // some 2 x 2 blocks of the title's glyph edges hold two colours.
@@ -344,20 +338,25 @@ TEST_F(Classroom, AZoomedCanvasScrollsToEveryPartOfItsPicture)
 {
     m_pFrame->GetWidget()->resize(900, 700);
     SelectInTree("Global variable");
-    ClickCanvas();
-    WaitForReveal();
-    QScrollBar* across = Room().Scroll().Horizontal();
-    QScrollBar* down = Room().Scroll().Vertical();
+    PlaySteps(1);
+    auto barsShown = [&] {
+        const QScrollBar* across = Room().Scroll().Horizontal();
+        const QScrollBar* down = Room().Scroll().Vertical();
+        return across && down && (across->isVisible() || down->isVisible());
+    };
     auto picture = [&] {
         m_pCanvas->UpdateWindow();
         return m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32);
     };
     const QImage atActualSize = picture();
-    EXPECT_FALSE(across->isVisible() || down->isVisible()) << "the picture at 100% is as it always was";
+    EXPECT_FALSE(barsShown()) << "the picture at 100% is as it always was";
 
     for (int i = 0; i < 5; ++i)
         Keys("Ctrl+=");
     ASSERT_DOUBLE_EQ(m_pCanvas->GetZoom(), 2.0);
+    QScrollBar* across = Room().Scroll().Horizontal();
+    QScrollBar* down = Room().Scroll().Vertical();
+    ASSERT_TRUE(across && down);
     ASSERT_TRUE(across->isVisible() && down->isVisible());
     const CSize size = m_pCanvas->PictureSize();
     const QImage whole = RenderStep(2.0, QSize(2 * size.cx, 2 * size.cy));
@@ -390,8 +389,8 @@ TEST_F(Classroom, AZoomedCanvasScrollsToEveryPartOfItsPicture)
     EXPECT_GT(across->value(), 0);
 
     m_pFrame->RouteCommand(ID_VIEW_ZOOM_FIT);
-    EXPECT_FALSE(across->isVisible() || down->isVisible());
+    EXPECT_FALSE(barsShown());
     Keys("Ctrl+0");
-    EXPECT_FALSE(across->isVisible() || down->isVisible());
+    EXPECT_FALSE(barsShown());
     EXPECT_EQ(picture(), atActualSize) << "no scroll is left over at 100%";
 }

@@ -241,10 +241,10 @@ void CListBox::Paint(const QRect& area)
     const double ratio = picture.devicePixelRatio();
     QImage pixels = DevicePixels(picture);
     const QRect device = DeviceCover(painted, ratio);
-    const CRect clip(device.left(), device.top(), device.left() + device.width(), device.top() + device.height());
+    const CRect clip = FromQRect(device);
     // Every item with a pixel in the clip is drawn: at a fractional ratio that may reach past the area.
     const QRect reach = LogicalCover(device, ratio);
-    const CRect within(reach.left(), reach.top(), reach.left() + reach.width(), reach.top() + reach.height());
+    const CRect within = FromQRect(reach);
     const QSize size = Surface()->size();
     const bool focused = GetWidget()->hasFocus();
     const int left = -AreaOf(GetWidget())->horizontalScrollBar()->value();
