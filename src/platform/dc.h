@@ -60,7 +60,6 @@ public:
     void SetScale(double scale);
     // Device pixels per logical pixel of the target (a picture for a high-density screen); 1 by default.
     void SetDeviceRatio(double ratio);
-    double GetDeviceRatio() const { return m_fRatio; }
     CPoint SetViewportOrg(int x, int y);
     CPoint GetViewportOrg() const { return m_ptViewportOrg; }
     void DPtoLP(CPoint* pt, int count = 1) const;
@@ -75,11 +74,6 @@ public:
     // Clips to several device rectangles at once: nothing outside the region is drawn, and the clip box
     // is the region's bounding box.
     void SetDeviceClip(const QRegion& deviceRegion);
-    void ClearDeviceClip()
-    {
-        m_bHasClip = false;
-        m_clipRegion = QRegion();
-    }
     // The logical bounding box of the area that can be drawn on.
     int GetClipBox(CRect* rect) const;
     // Whether drawing inside the logical rectangle can change a pixel.
