@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <vector>
@@ -145,6 +147,27 @@ TEST_F(CListBoxTest, EmptyListDrawsOneFocusItemOnlyWhileFocused)
     EXPECT_EQ(draws[0].rcItem.top, 0);
     EXPECT_EQ(draws[0].rcItem.left, 0);
     EXPECT_GT(draws[0].rcItem.Height(), 0);
+}
+
+TEST_F(CListBoxTest, UntilItHasItemsTheListShowsTheWindowColourWithoutAPicture)
+{
+    // A second list, below the first, made while the parent has the focus.
+    CProbeList other;
+    ASSERT_TRUE(other.Create(kListStyle, CRect(0, 100, 200, 140), &m_parent, 102));
+    const auto screen = [this] {
+        return QGuiApplication::primaryScreen()->grabWindow(m_parent.GetWidget()->winId()).toImage();
+    };
+    other.m_heights = {20, 20};
+    ASSERT_TRUE(WaitUntil([&] { return screen().pixel(100, 125) == qRgb(255, 255, 255); }));
+    EXPECT_TRUE(other.GetPicture().isNull());
+    EXPECT_TRUE(other.m_draws.empty());
+
+    other.AddString("a");
+    other.AddString("b");
+    other.SetCurSel(1);
+    ASSERT_TRUE(WaitUntil([&] { return screen().pixel(100, 125) == qRgb(255, 255, 180); })) << "items reach the screen";
+    EXPECT_FALSE(other.GetPicture().isNull());
+    EXPECT_EQ(screen().pixel(100, 105), qRgb(255, 255, 255));
 }
 
 struct KeyCase {

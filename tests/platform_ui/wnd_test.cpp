@@ -2,6 +2,8 @@
 // the translation of mouse and key events into handlers.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <map>
 #include <vector>
@@ -19,6 +21,7 @@ class CProbeWnd : public CWnd {
 public:
     COLORREF m_crPaint = kRed;
     std::vector<CRect> m_paints;  // clip box of each paint
+    std::vector<bool> m_pictureless;  // whether the window had no picture yet during each paint
     int m_nErases = 0;
     std::vector<CSize> m_sizes;
     QRgb m_grownPixel = 0, m_keptPixel = 0;  // picture pixels seen by the last OnSize
@@ -32,7 +35,9 @@ protected:
         CRect box;
         pDC->GetClipBox(&box);
         m_paints.push_back(box);
+        m_pictureless.push_back(GetPicture().isNull());
         pDC->FillSolidRect(box, m_crPaint);
+        pDC->FillSolidRect(CRect(box.left, box.top, box.left + 3, box.top + 2), kBlue);  // a mark where it starts
     }
     BOOL OnEraseBkgnd(CDC* pDC) override
     {
@@ -124,6 +129,43 @@ TEST_F(CWndTest, QtPaintsAPendingRegionAndPresentsTheRetainedPicture)
     EXPECT_EQ(shown.pixel(25, 25), Rgb(kBlue));
     EXPECT_EQ(shown.pixel(5, 5), Rgb(kRed));
     EXPECT_EQ(m_wnd.m_paints.size(), paints + 1) << "presenting does not paint again";
+}
+
+// The first paint of a window inside another goes straight onto the screen's surface, in its place; the
+// picture is made just after, with the same pixels, and later paints go through it again.
+TEST(CWndFirstPaintTest, FirstPaintReachesTheScreenInPlaceAndThePictureFollows)
+{
+    CProbeWnd outer, inner;
+    outer.m_crPaint = RGB(255, 255, 255);
+    ASSERT_TRUE(outer.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 1));
+    ASSERT_TRUE(inner.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(30, 20, 150, 100), &outer, 2));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(outer.GetWidget()));
+    ASSERT_TRUE(WaitUntil([&] { return !inner.GetPicture().isNull(); })) << "the picture follows the first paint";
+    ASSERT_EQ(inner.m_paints.size(), 2u);
+    EXPECT_EQ(inner.m_pictureless, (std::vector<bool>{true, false}));
+    EXPECT_EQ(inner.m_paints[0], CRect(0, 0, 120, 80));
+    EXPECT_EQ(inner.m_paints[1], CRect(0, 0, 120, 80));
+
+    // What the screen shows, read back from the window's surface (the focus rectangle aside, just inside the
+    // edge and not part of the picture).
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(outer.GetWidget()->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage picture = inner.GetPicture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(screen.copy(32, 22, 116, 76), picture.copy(2, 2, 116, 76));
+    EXPECT_EQ(screen.pixel(30, 20), Rgb(kBlue)) << "the mark sits at the inner window's corner";
+    EXPECT_EQ(screen.pixel(0, 0), Rgb(kBlue)) << "the outer window's own mark";
+    EXPECT_EQ(screen.pixel(25, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(0, 0), Rgb(kBlue));
+
+    inner.m_crPaint = RGB(0, 128, 0);
+    const CRect part(10, 10, 20, 20);
+    inner.InvalidateRect(&part, FALSE);
+    inner.UpdateWindow();
+    EXPECT_FALSE(inner.m_pictureless.back());
+    EXPECT_EQ(inner.GetPicture().pixel(15, 15), qRgb(0, 128, 0));
+    EXPECT_EQ(inner.GetPicture().pixel(50, 50), Rgb(kRed)) << "the rest of the picture is the first paint's";
 }
 
 TEST_F(CWndTest, ResizeGrowsThePictureWithWhiteInvalidatesAllAndCallsOnSize)

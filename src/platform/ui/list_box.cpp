@@ -27,8 +27,14 @@ protected:
         CListBox* owner = Owner();
         if (!owner)
             return;
-        owner->Paint(event->rect());
         QPainter painter(viewport());
+        // A list that has shown no item yet is all window colour: it is filled, and makes its picture the
+        // first time it has something to draw.
+        if (owner->GetCount() == 0 && !hasFocus() && owner->GetPicture().isNull()) {
+            painter.fillRect(event->rect(), ToQColor(GetSysColor(COLOR_WINDOW)));
+            return;
+        }
+        owner->Paint(event->rect());
         owner->PresentPicture(painter, event->rect());
     }
     void resizeEvent(QResizeEvent* event) override

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -349,6 +350,48 @@ void CWnd::InvalidateRect(const CRect* pRect, BOOL bErase)
     m_invalid += DeviceCover(area, SurfaceRatio());
     m_bEraseInvalid = m_bEraseInvalid || bErase;
     m_pWidget->update(area);
+}
+
+// A window's first paint, while it has no picture yet, may go straight into the window's surface (the
+// pixels the screen is updated from): at the start a picture the size of the pane costs a fresh page of
+// memory for every thousand pixels, plus a copy. It is done only where the result is the same pixels: the
+// paint covers the whole window, at one device pixel per pixel, and the surface holds 32-bit pixels laid out
+// as the picture's, which the paint sees as the picture's own format. The region stays invalid, so the
+// picture is made and painted whole just after, before anything paints only part of the window.
+bool CWnd::PaintFirstOntoSurface(const QRegion& region)
+{
+    QWidget* widget = m_pWidget;
+    if (!widget || !m_bRetained || m_bInPaint || !m_picture.isNull() || !m_bEraseInvalid || SurfaceRatio() != 1.0)
+        return false;
+    const QRect whole = widget->rect();
+    if (region != QRegion(whole) || m_invalid != QRegion(whole) || widget->internalWinId())
+        return false;
+    QBackingStore* store = widget->backingStore();
+    auto* surface = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (!surface || surface->devicePixelRatio() != 1.0 ||
+        (surface->format() != QImage::Format_RGB32 && surface->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QPoint at = widget->mapTo(widget->window(), QPoint());
+    if (!surface->rect().contains(QRect(at, whole.size())))
+        return false;
+    QImage pixels(surface->bits() + at.y() * surface->bytesPerLine() + at.x() * 4, whole.width(), whole.height(),
+                  surface->bytesPerLine(), QImage::Format_RGB32);
+    m_bInPaint = true;
+    {
+        CDC dc(&pixels);
+        dc.SetDeviceClip(region);
+        OnEraseBkgnd(&dc);
+        OnPaint(&dc);
+    }
+    m_bInPaint = false;
+    QMetaObject::invokeMethod(
+        widget,
+        [widget] {
+            if (CWnd* wnd = CWnd::FromHandle(widget))
+                wnd->PaintInvalidRegion();
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void CWnd::PaintInvalidRegion()

@@ -114,6 +114,7 @@ private:
     void TakeWidget(QWidget* pWidget, bool bOwns);
     void OnWidgetDestroyed();
     void PaintInvalidRegion();
+    bool PaintFirstOntoSurface(const QRegion& region);
     void HandleResize();
 
     QPointer<QWidget> m_pWidget;

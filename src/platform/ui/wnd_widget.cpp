@@ -21,10 +21,14 @@ void CWndWidget::paintEvent(QPaintEvent* event)
     CWnd* owner = Owner();
     if (!owner)
         return;
-    // A region still waiting to be painted is painted before it is shown.
-    owner->PaintInvalidRegion();
+    // A region still waiting to be painted is painted before it is shown, unless the first paint went
+    // straight onto the screen's surface.
+    const bool straight = owner->PaintFirstOntoSurface(event->region());
+    if (!straight)
+        owner->PaintInvalidRegion();
     QPainter painter(this);
-    owner->PresentPicture(painter, event->rect());
+    if (!straight)
+        owner->PresentPicture(painter, event->rect());
     if (hasFocus()) {
         // The keyboard focus shows as a dotted rectangle just inside the edge, as the lists show it; it is
         // not part of the window's picture.
