@@ -14,11 +14,14 @@ constexpr int kLatestMs = 3000;  // when nothing has been painted by then, the w
 
 class CAfterFirstPaint : public QObject {
 public:
-    CAfterFirstPaint(QObject* owner, std::function<void()> work) : QObject(owner), m_work(std::move(work))
+    CAfterFirstPaint(QObject* owner, std::function<void()> work, bool ownThread)
+        : QObject(owner), m_work(std::move(work)), m_ownThread(ownThread)
     {
         QCoreApplication::instance()->installEventFilter(this);
         QTimer::singleShot(kLatestMs, this, [this] { Start(); });
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            if (!m_ownThread)
+                m_work = nullptr;  // work on the application's thread is not worth doing as it quits
             Start();
             Finish();
         });
@@ -45,6 +48,13 @@ private:
         if (!m_work)
             return;
         QCoreApplication::instance()->removeEventFilter(this);
+        if (!m_ownThread) {
+            std::function<void()> work = std::move(m_work);
+            m_work = nullptr;
+            work();
+            deleteLater();
+            return;
+        }
         m_thread.reset(QThread::create(std::move(m_work)));
         m_work = nullptr;
         m_thread->start(QThread::LowPriority);
@@ -56,6 +66,7 @@ private:
     }
 
     std::function<void()> m_work;
+    bool m_ownThread;
     std::unique_ptr<QThread> m_thread;
 };
 
@@ -64,5 +75,11 @@ private:
 void RunAfterFirstPaint(QObject* owner, std::function<void()> work)
 {
     if (owner && work)
-        new CAfterFirstPaint(owner, std::move(work));
+        new CAfterFirstPaint(owner, std::move(work), true);
+}
+
+void CallAfterFirstPaint(QObject* owner, std::function<void()> work)
+{
+    if (owner && work)
+        new CAfterFirstPaint(owner, std::move(work), false);
 }

@@ -1,4 +1,4 @@
-// Work that the window does not need for its first paint, run beside it once that paint is on the screen.
+// Work that the window does not need for its first paint, run once that paint is on the screen.
 #pragma once
 
 #include <functional>
@@ -10,3 +10,6 @@ class QObject;
 // for it as it quits. When owner goes before the work has started, the work is dropped. Needs a
 // QApplication.
 void RunAfterFirstPaint(QObject* owner, std::function<void()> work);
+// The same, but the work runs on the application's own thread, for work on widgets or fonts; the program
+// does not wait for it when it quits first.
+void CallAfterFirstPaint(QObject* owner, std::function<void()> work);

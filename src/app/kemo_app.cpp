@@ -11,12 +11,19 @@
 #include "app/main_frame.h"
 #include "course/kemo_doc.h"
 #include "course/kemo_view.h"
+#include "platform/fonts.h"
 #include "platform/ui/doc_template.h"
 
 CKemoApp::CKemoApp() { RegisterAppResources(); }
 
 BOOL CKemoApp::InitInstance()
 {
+    // The faces of the first screen (the introduction's, the code list's) are registered before any font is
+    // loaded, the others once the window is on the screen.
+    RegisterFacesOverSystemFonts({{QStringLiteral("Liberation Serif"), false},
+                                  {QStringLiteral("Liberation Serif"), true},
+                                  {QStringLiteral("Liberation Sans"), true},
+                                  {QStringLiteral("Liberation Mono"), false}});
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
     AddDocTemplate(
@@ -37,6 +44,7 @@ BOOL CKemoApp::InitInstance()
     // The program's path, which the entry names, is found here first: the registration's thread only reads it.
     QCoreApplication::applicationFilePath();
     RunAfterFirstPaint(m_pMainWnd->GetWidget(), [] { RegisterWithDesktop(); });
+    CallAfterFirstPaint(m_pMainWnd->GetWidget(), [] { EnsureFontsLoaded(); });
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->DragAcceptFiles(TRUE);
