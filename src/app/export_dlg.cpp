@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -22,6 +20,7 @@
 #include "course/use_case.h"
 #include "export/exporter.h"
 #include "export/handout.h"
+#include "print/print_loader.h"
 
 namespace {
 
@@ -151,34 +150,34 @@ void CExportDlg::StartExport()
 
 void PrintHandout(QWidget* parent, const QString& currentLesson)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(HandoutPageSize());
-    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print the handout"));
-    if (!currentLesson.isEmpty()) {
-        // "Selection" prints the lesson shown; "All" the whole course.
-        dialog.setOption(QAbstractPrintDialog::PrintSelection);
-        printer.setPrintRange(QPrinter::Selection);
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    auto cases = ParseCourseCases();
-    const bool one = printer.printRange() == QPrinter::Selection && !currentLesson.isEmpty();
-    const std::vector<CUseCase*> lessons = PickLessons(cases, one ? currentLesson : QString());
-    int steps = 0;
-    for (const CUseCase* c : lessons)
-        steps += int(c->m_steps.size());
-    QProgressDialog progressDialog(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, steps, parent);
-    progressDialog.setWindowModality(Qt::WindowModal);
-    CExportProgress progress(steps, [&](int done, int) {
-        progressDialog.setValue(done);
-        return !progressDialog.wasCanceled();
-    });
-    QString error;
-    if (!DrawHandout(printer, lessons, kCanvasSize, &progress, &error)) {
-        printer.abort();
+    CPrintRequest request;
+    request.parent = parent;
+    request.title = QStringLiteral("Print the handout");
+    request.pageSize = HandoutPageSize();
+    request.marginsMm = QMarginsF(18, 18, 18, 18);
+    // "Selection" prints the lesson shown; "All" the whole course.
+    request.offerSelection = !currentLesson.isEmpty();
+    request.draw = [&](QPagedPaintDevice& printer, bool selectionOnly) {
+        auto cases = ParseCourseCases();
+        const bool one = selectionOnly && !currentLesson.isEmpty();
+        const std::vector<CUseCase*> lessons = PickLessons(cases, one ? currentLesson : QString());
+        int steps = 0;
+        for (const CUseCase* c : lessons)
+            steps += int(c->m_steps.size());
+        QProgressDialog progressDialog(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, steps, parent);
+        progressDialog.setWindowModality(Qt::WindowModal);
+        CExportProgress progress(steps, [&](int done, int) {
+            progressDialog.setValue(done);
+            return !progressDialog.wasCanceled();
+        });
+        QString error;
+        if (DrawHandout(printer, lessons, kCanvasSize, &progress, &error))
+            return true;
         if (!progress.Cancelled())
             QMessageBox::warning(parent, QStringLiteral("Print"), QStringLiteral("The handout was not printed: %1.").arg(error));
-    }
+        return false;
+    };
+    QString error;
+    if (!RunPrintRequest(request, &error))
+        QMessageBox::warning(parent, QStringLiteral("Print"), QStringLiteral("Printing is not available: %1.").arg(error));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,17 @@ protected:
                 return;
             }
         }
+        if (w->inherits("QPrintDialog") && !m_strPrintTo.isEmpty()) {
+            // The last printer is printing to a PDF file, named in the dialog.
+            auto* printers = w->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (printers && file) {
+                printers->setCurrentIndex(printers->count() - 1);
+                file->setText(m_strPrintTo);
+                QMetaObject::invokeMethod(w, "accept");
+                return;
+            }
+        }
         if (auto* edit = w->findChild<QLineEdit*>())
             m_modalEditTexts << edit->text();
         for (const QLabel* label : w->findChildren<QLabel*>())
@@ -116,6 +128,7 @@ protected:
     QString m_modalLabels;  // every label's text, run together
     QStringList m_fileFilters;
     QString m_strSaveAs;  // the file name a save dialog is answered with
+    QString m_strPrintTo;  // the PDF file the print dialog is answered with
     CMainFrame* m_pFrame = nullptr;
     CKemoView* m_pTree = nullptr;
     CDataView* m_pCanvas = nullptr;

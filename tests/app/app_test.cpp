@@ -6,11 +6,12 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -195,6 +196,29 @@ TEST_F(KemoApp, NewDocumentReturnsToTheStartEditKeysDoNothingAndCtrlPOffersToPri
     EXPECT_TRUE(m_modalTitles.isEmpty());  // nothing asked to be saved
     QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(m_modalTitles, QStringList{"Print the handout"});  // refused: nothing is printed
+}
+
+// The print dialog comes from the print module, loaded when the user prints; printing the shown lesson to a
+// file writes its handout.
+TEST_F(KemoApp, PrintingThroughThePrintModuleWritesTheShownLessonsHandout)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    m_strPrintTo = dir.filePath(QStringLiteral("handout.pdf"));
+    SelectInTree(QStringLiteral("Quick Start"));
+    QWidget* frame = m_pFrame->GetWidget();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keySequence(frame, QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(m_modalTitles, QStringList{"Print the handout"});
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("kemo_print.so"));
+    QFile pdf(m_strPrintTo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the handout was printed to the file";
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n"), 6) << "a title page and a page for each of the lesson's five steps";
 }
 
 TEST_F(KemoApp, ForwardOnTheLastStepRestartsTheLesson)

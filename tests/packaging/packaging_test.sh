@@ -13,9 +13,17 @@ P=$WORK/prefix
 cmake --install "$BUILD" --prefix "$P" >/dev/null
 for f in bin/kemo share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/mime/packages/$ID.xml \
          share/doc/kemo/copyright share/doc/kemo/changelog.gz share/man/man1/kemo.1.gz \
-         share/icons/hicolor/scalable/apps/$ID.svg; do
+         share/icons/hicolor/scalable/apps/$ID.svg lib/kemo/modules/kemo_print.so; do
   [ -f "$P/$f" ] || fail "$f is not installed"
 done
+# Printing is a module the program loads from beside its folder when the user prints; the program itself
+# starts without the print support library.
+strings -e l "$P/bin/kemo" >"$WORK/texts"
+grep -qx '\.\./lib/kemo/modules/kemo_print\.so' "$WORK/texts" || fail "the program looks for its print module elsewhere"
+readelf -d "$P/bin/kemo" >"$WORK/needed"
+! grep -q 'NEEDED.*PrintSupport' "$WORK/needed" || fail "the program links the print support library"
+readelf -d "$P/lib/kemo/modules/kemo_print.so" >"$WORK/needed"
+grep -q 'NEEDED.*PrintSupport' "$WORK/needed" || fail "the print module lacks print support"
 for size in 16 32 48 64 128 256; do
   icon=$P/share/icons/hicolor/${size}x${size}/apps/$ID.png
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "no ${size}px icon"
@@ -36,8 +44,11 @@ grep -q '<glob pattern="\*.pxq"/>' "$P/share/mime/application/x-pexa-document.xm
 (cd "$WORK" && cpack --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >/dev/null)
 DEB=$(ls "$WORK"/deb/kemo_*.deb)
 dpkg-deb -x "$DEB" "$WORK/root"
-file "$WORK/root/usr/bin/kemo" | grep -q ', stripped' || fail "the packaged binary is not stripped"
+for f in usr/bin/kemo usr/lib/kemo/modules/kemo_print.so; do
+  file "$WORK/root/$f" | grep -q ', stripped' || fail "the packaged $f is not stripped"
+done
 dpkg-deb -f "$DEB" Depends | grep -q 'libqt6widgets6' || fail "no dependencies from shlibdeps"
+dpkg-deb -f "$DEB" Depends | grep -q 'libqt6printsupport6' || fail "no dependency for the print module"
 [ "$(dpkg-deb -f "$DEB" Description | wc -l)" -gt 3 ] || fail "no long description"
 for f in usr/share/doc/kemo/copyright usr/share/doc/kemo/changelog.gz usr/share/man/man1/kemo.1.gz; do
   [ -f "$WORK/root/$f" ] || fail "the package lacks $f"
