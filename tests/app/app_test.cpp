@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRawFont>
+#include <QResource>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 
 #include "app/desktop_registration.h"
 #include "app_fixture.h"
+#include "platform/fonts.h"
 #include "platform/ui/doc_template.h"
 
 TEST_F(KemoApp, StartsWithTheCourseInTheTreeAndTheIntroductionOnTheCanvas)
@@ -71,6 +74,27 @@ TEST_F(KemoApp, PanesStartAtTheirShares)
     const int canvasWidth = CanvasWidget()->width();
     EXPECT_NEAR(double(canvasHeight) / (canvasHeight + listHeight), 2.0 / 3, 0.05);
     EXPECT_NEAR(double(treeWidth) / (treeWidth + canvasWidth), 1.0 / 5, 0.05);
+}
+
+// The window's text is drawn with the faces built into the program, also where other versions of the same
+// families are installed: those of the first screen registered at the start, the others after the first paint.
+TEST_F(KemoApp, TheWindowDrawsWithTheFacesBuiltIntoTheProgram)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pFrame->GetWidget()));
+    const struct {
+        const char* face;
+        int weight;
+        const char* file;
+    } faces[] = {{"Arial", 400, "LiberationSans-Regular"},         {"Arial", 700, "LiberationSans-Bold"},
+                 {"Times New Roman", 400, "LiberationSerif-Regular"}, {"Times New Roman", 700, "LiberationSerif-Bold"},
+                 {"Courier New", 400, "LiberationMono-Regular"},    {"Courier New", 700, "LiberationMono-Bold"}};
+    for (const auto& f : faces) {
+        QResource resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(f.file)));
+        const QRawFont built(resource.uncompressedData(), 20);
+        ASSERT_TRUE(built.isValid()) << f.file;
+        const QRawFont drawn = QRawFont::fromFont(MakeFont(QString::fromLatin1(f.face), 20, f.weight));
+        EXPECT_EQ(drawn.fontTable("head"), built.fontTable("head")) << f.file;
+    }
 }
 
 TEST_F(KemoApp, OnlyPanesThatShowThemselvesKeepAPicture)
