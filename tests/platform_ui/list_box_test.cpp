@@ -32,6 +32,7 @@ public:
     std::vector<int> m_heights;
     std::vector<std::pair<UINT, int>> m_measures;  // itemID, item count during the call
     std::vector<Draw> m_draws;
+    std::vector<bool> m_pictureless;  // whether the list had no picture yet during each draw
 
     void MeasureItem(LPMEASUREITEMSTRUCT mis) override
     {
@@ -41,6 +42,7 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT dis) override
     {
         m_draws.push_back({dis->itemID, dis->itemState, dis->rcItem});
+        m_pictureless.push_back(GetPicture().isNull());
         dis->hDC->FillSolidRect(dis->rcItem, (dis->itemState & ODS_SELECTED) ? kSelected : RGB(255, 255, 255));
     }
 };
@@ -149,25 +151,30 @@ TEST_F(CListBoxTest, EmptyListDrawsOneFocusItemOnlyWhileFocused)
     EXPECT_GT(draws[0].rcItem.Height(), 0);
 }
 
-TEST_F(CListBoxTest, UntilItHasItemsTheListShowsTheWindowColourWithoutAPicture)
+// The first paint goes straight onto the screen's surface; the picture follows with the same pixels.
+TEST_F(CListBoxTest, TheFirstPaintReachesTheScreenAndThePictureFollows)
 {
-    // A second list, below the first, made while the parent has the focus.
+    // A second list, below the first, given its items before it is first painted.
     CProbeList other;
     ASSERT_TRUE(other.Create(kListStyle, CRect(0, 100, 200, 140), &m_parent, 102));
-    const auto screen = [this] {
-        return QGuiApplication::primaryScreen()->grabWindow(m_parent.GetWidget()->winId()).toImage();
-    };
     other.m_heights = {20, 20};
-    ASSERT_TRUE(WaitUntil([&] { return screen().pixel(100, 125) == qRgb(255, 255, 255); }));
-    EXPECT_TRUE(other.GetPicture().isNull());
-    EXPECT_TRUE(other.m_draws.empty());
-
     other.AddString("a");
     other.AddString("b");
     other.SetCurSel(1);
-    ASSERT_TRUE(WaitUntil([&] { return screen().pixel(100, 125) == qRgb(255, 255, 180); })) << "items reach the screen";
-    EXPECT_FALSE(other.GetPicture().isNull());
-    EXPECT_EQ(screen().pixel(100, 105), qRgb(255, 255, 255));
+    ASSERT_TRUE(WaitUntil([&] { return !other.GetPicture().isNull(); }));
+    ASSERT_GE(other.m_pictureless.size(), 2u);
+    EXPECT_TRUE(other.m_pictureless.front()) << "the first paint had no picture to go through";
+    EXPECT_FALSE(other.m_pictureless.back());
+
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(other.GetWidget())->viewport();
+    const QRect place(viewport->mapTo(m_parent.GetWidget(), QPoint()), viewport->size());
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(m_parent.GetWidget()->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(screen.copy(place), other.GetPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(screen.pixel(place.left() + 100, place.top() + 25), qRgb(255, 255, 180)) << "the selected item";
+    EXPECT_EQ(screen.pixel(place.left() + 100, place.top() + 5), qRgb(255, 255, 255));
 }
 
 struct KeyCase {

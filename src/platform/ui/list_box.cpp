@@ -27,14 +27,10 @@ protected:
         CListBox* owner = Owner();
         if (!owner)
             return;
-        QPainter painter(viewport());
-        // A list that has shown no item yet is all window colour: it is filled, and makes its picture the
-        // first time it has something to draw.
-        if (owner->GetCount() == 0 && !hasFocus() && owner->GetPicture().isNull()) {
-            painter.fillRect(event->rect(), ToQColor(GetSysColor(COLOR_WINDOW)));
+        if (owner->PaintFirstOntoSurface(event->region()))
             return;
-        }
         owner->Paint(event->rect());
+        QPainter painter(viewport());
         owner->PresentPicture(painter, event->rect());
     }
     void resizeEvent(QResizeEvent* event) override
@@ -238,14 +234,33 @@ void CListBox::UpdateScrollBars()
 
 void CListBox::Paint(const QRect& area)
 {
-    // On a screen of another density every item is drawn anew.
-    const QRect painted = PictureRatioChanged() ? Surface()->rect() : area;
+    // A new picture, or one for a screen of another density, has every item drawn anew.
+    const QRect painted = GetPicture().isNull() || PictureRatioChanged() ? Surface()->rect() : area;
     QImage& picture = PreparePicture();
     if (picture.isNull())
         return;
-    // Items are laid out in window pixels and drawn in the picture's.
-    const double ratio = picture.devicePixelRatio();
     QImage pixels = DevicePixels(picture);
+    PaintItems(pixels, picture.devicePixelRatio(), painted);
+}
+
+bool CListBox::PaintFirstOntoSurface(const QRegion& region)
+{
+    QImage pixels = FirstPaintSurface(region);
+    if (pixels.isNull())
+        return false;
+    PaintItems(pixels, 1.0, Surface()->rect());
+    // The picture is made, whole, once this paint is on the screen.
+    AfterThisPaint([](CWnd* wnd) {
+        auto* list = static_cast<CListBox*>(wnd);
+        if (list->GetPicture().isNull())
+            list->Paint(list->Surface()->rect());
+    });
+    return true;
+}
+
+void CListBox::PaintItems(QImage& pixels, double ratio, const QRect& painted)
+{
+    // Items are laid out in window pixels and drawn in the picture's.
     const QRect device = DeviceCover(painted, ratio);
     const CRect clip = FromQRect(device);
     // Every item with a pixel in the clip is drawn: at a fractional ratio that may reach past the area.

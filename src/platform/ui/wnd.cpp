@@ -352,46 +352,65 @@ void CWnd::InvalidateRect(const CRect* pRect, BOOL bErase)
     m_pWidget->update(area);
 }
 
-// A window's first paint, while it has no picture yet, may go straight into the window's surface (the
-// pixels the screen is updated from): at the start a picture the size of the pane costs a fresh page of
-// memory for every thousand pixels, plus a copy. It is done only where the result is the same pixels: the
-// paint covers the whole window, at one device pixel per pixel, and the surface holds 32-bit pixels laid out
-// as the picture's, which the paint sees as the picture's own format. The region stays invalid, so the
-// picture is made and painted whole just after, before anything paints only part of the window.
-bool CWnd::PaintFirstOntoSurface(const QRegion& region)
+QImage CWnd::FirstPaintSurface(const QRegion& region) const
+{
+    const QWidget* surface = Surface();
+    if (!surface || !m_picture.isNull() || SurfaceRatio() != 1.0 || surface->internalWinId())
+        return QImage();
+    const QRect whole = surface->rect();
+    if (region != QRegion(whole))
+        return QImage();
+    QBackingStore* store = surface->backingStore();
+    auto* pixels = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (!pixels || pixels->devicePixelRatio() != 1.0 ||
+        (pixels->format() != QImage::Format_RGB32 && pixels->format() != QImage::Format_ARGB32_Premultiplied))
+        return QImage();
+    const QPoint at = surface->mapTo(surface->window(), QPoint());
+    if (!pixels->rect().contains(QRect(at, whole.size())))
+        return QImage();
+    QImage under(pixels->bits() + at.y() * pixels->bytesPerLine() + at.x() * 4, whole.width(), whole.height(),
+                 pixels->bytesPerLine(), QImage::Format_RGB32);
+    under.fill(ToQColor(GetSysColor(COLOR_WINDOW)));  // as a new picture starts
+    return under;
+}
+
+void CWnd::AfterThisPaint(std::function<void(CWnd*)> work) const
 {
     QWidget* widget = m_pWidget;
-    if (!widget || !m_bRetained || m_bInPaint || !m_picture.isNull() || !m_bEraseInvalid || SurfaceRatio() != 1.0)
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, work = std::move(work)] {
+            if (CWnd* wnd = CWnd::FromHandle(widget))
+                work(wnd);
+        },
+        Qt::QueuedConnection);
+}
+
+bool CWnd::PaintFirstOntoSurface(const QRegion& region)
+{
+    if (!m_bRetained || m_bInPaint || !m_bEraseInvalid || m_invalid != region)
         return false;
-    const QRect whole = widget->rect();
-    if (region != QRegion(whole) || m_invalid != QRegion(whole) || widget->internalWinId())
+    QImage pixels = FirstPaintSurface(region);
+    if (pixels.isNull())
         return false;
-    QBackingStore* store = widget->backingStore();
-    auto* surface = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-    if (!surface || surface->devicePixelRatio() != 1.0 ||
-        (surface->format() != QImage::Format_RGB32 && surface->format() != QImage::Format_ARGB32_Premultiplied))
-        return false;
-    const QPoint at = widget->mapTo(widget->window(), QPoint());
-    if (!surface->rect().contains(QRect(at, whole.size())))
-        return false;
-    QImage pixels(surface->bits() + at.y() * surface->bytesPerLine() + at.x() * 4, whole.width(), whole.height(),
-                  surface->bytesPerLine(), QImage::Format_RGB32);
+    // The region stays invalid: the picture is made and painted whole once this paint is on the screen.
+    PaintInto(pixels, 1.0, region, true);
+    AfterThisPaint([](CWnd* wnd) { wnd->PaintInvalidRegion(); });
+    return true;
+}
+
+void CWnd::PaintInto(QImage& pixels, double ratio, const QRegion& region, bool erase)
+{
     m_bInPaint = true;
     {
         CDC dc(&pixels);
+        dc.SetDeviceRatio(ratio);
         dc.SetDeviceClip(region);
-        OnEraseBkgnd(&dc);
+        if (erase)
+            OnEraseBkgnd(&dc);
         OnPaint(&dc);
     }
     m_bInPaint = false;
-    QMetaObject::invokeMethod(
-        widget,
-        [widget] {
-            if (CWnd* wnd = CWnd::FromHandle(widget))
-                wnd->PaintInvalidRegion();
-        },
-        Qt::QueuedConnection);
-    return true;
 }
 
 void CWnd::PaintInvalidRegion()
@@ -412,17 +431,8 @@ void CWnd::PaintInvalidRegion()
     // The paint sees the region's bounding box and draws only inside the region itself, as on a screen,
     // so what lies between two invalidated rectangles stays as it was. The region is in the picture's
     // pixels; the paint draws at the picture's ratio.
-    m_bInPaint = true;
     QImage pixels = DevicePixels(m_picture);
-    {
-        CDC dc(&pixels);
-        dc.SetDeviceRatio(ratio);
-        dc.SetDeviceClip(region);
-        if (erase)
-            OnEraseBkgnd(&dc);
-        OnPaint(&dc);
-    }
-    m_bInPaint = false;
+    PaintInto(pixels, ratio, region, erase);
 }
 
 void CWnd::UpdateWindow()

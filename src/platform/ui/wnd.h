@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -106,6 +107,15 @@ protected:
     QWidget* Surface() const;
     double SurfaceRatio() const;
     bool PictureRatioChanged() const;
+    // A window's first paint, while it has no picture yet, may go straight into the window's surface (the
+    // pixels the screen is updated from): at the start a picture the size of the pane costs a fresh page
+    // of memory for every thousand pixels, plus a copy. The surface's pixels under the window come back
+    // as an image of the picture's format, filled with the window colour as a new picture is, when that
+    // gives the same pixels: the paint covers the whole surface, at one device pixel per pixel, and the
+    // surface holds 32-bit pixels laid out as the picture's. Otherwise the image is null.
+    QImage FirstPaintSurface(const QRegion& region) const;
+    // Runs work on this window once the paint under way is on the screen, unless the window has gone.
+    void AfterThisPaint(std::function<void(CWnd*)> work) const;
 
     BOOL m_bAutoDelete = FALSE;  // views and frames are deleted with their windows
 
@@ -114,7 +124,9 @@ private:
     void TakeWidget(QWidget* pWidget, bool bOwns);
     void OnWidgetDestroyed();
     void PaintInvalidRegion();
+    // The first paint onto the surface, for a window whose whole picture is still to be painted.
     bool PaintFirstOntoSurface(const QRegion& region);
+    void PaintInto(QImage& pixels, double ratio, const QRegion& region, bool erase);
     void HandleResize();
 
     QPointer<QWidget> m_pWidget;
