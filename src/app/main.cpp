@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/desktop_registration.h"
 #include "app/kemo_app.h"
+#include "authoring/installed_course.h"
 #include "authoring/lesson_course.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
@@ -110,6 +111,10 @@ int main(int argc, char** argv)
     }
     if (commandLine.IsSet(commandLine.m_register) || commandLine.IsSet(commandLine.m_unregister))
         return Register(commandLine.IsSet(commandLine.m_register));
+    // The course's own lesson files come after the built-in lessons, the files given after them.
+    CLessonScripts given = std::move(files);
+    files = CourseLessons();
+    files.insert(files.end(), given.begin(), given.end());
     if (commandLine.IsSet(commandLine.m_export)) {
         const QStringList wh = commandLine.Value(commandLine.m_size).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;

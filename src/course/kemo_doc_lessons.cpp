@@ -2,7 +2,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "authoring/installed_course.h"
 #include "authoring/lesson_file_watcher.h"
+#include "authoring/lesson_player.h"
 #include "course/kemo_doc.h"
 #include "platform/safe_open.h"
 #include "platform/ui/frame_wnd.h"
@@ -69,13 +71,25 @@ void CKemoDoc::ForgetFileLessons()
 std::vector<CCourseEntry> CKemoDoc::RegisterFileLessons()
 {
     ForgetFileLessons();
-    for (auto& c : m_lessons.MakeCases()) {
+    // The course's own lesson files come first, then the document's.
+    const CLessonScripts& course = CourseLessons();
+    std::vector<CCourseEntry> entries = LessonFileEntries(course, 0);
+    std::vector<std::unique_ptr<CUseCase>> cases;
+    for (const auto& script : course) {
+        for (auto& c : MakeLessonCases(script))
+            cases.push_back(std::move(c));
+    }
+    for (auto& c : m_lessons.MakeCases())
+        cases.push_back(std::move(c));
+    for (const CCourseEntry& e : m_lessons.Entries())
+        entries.push_back(e);
+    for (auto& c : cases) {
         m_fileLessonNames.push_back(c->m_strName);
         // A file's lesson named like a built-in one takes its place.
         m_mapUseCases.erase(c->m_strName);
         m_mapUseCases.emplace(c->m_strName, *c);
     }
-    return m_lessons.Entries();
+    return entries;
 }
 
 void CKemoDoc::ReloadLessons()
