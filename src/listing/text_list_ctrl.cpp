@@ -64,6 +64,7 @@ void CTextListCtrl::AddProgramLine(int number, int digits, const CString& line)
 {
     std::string label = std::to_string(number);
     label.insert(0, size_t(std::max(0, digits - int(label.size()))), ' ');
+    label += "  ";
     CTextChunk numberChunk{CString(label.c_str())};
     numberChunk.m_crColor = kLineNumber;
     std::vector<CTextChunk> chunks{numberChunk};

@@ -57,10 +57,10 @@ TEST_F(CProgramListingTest, ListsTheWholeProgramWithLineNumbers)
 {
     ASSERT_EQ(List().GetCount(), 6);
     EXPECT_EQ(List().GetCurSel(), -1);
-    EXPECT_EQ(List().GetItemText(0), QStringLiteral("1int main()")) << "the number is a chunk of its own";
-    EXPECT_EQ(List().m_itemChunks[3].front(), CString("4"));
+    EXPECT_EQ(List().GetItemText(0), QStringLiteral("1  int main()")) << "the number is a chunk of its own";
+    EXPECT_EQ(List().m_itemChunks[3].front(), CString("4  "));
     EXPECT_EQ(List().m_itemChunks[3].front().m_crColor, RGB(128, 128, 128));
-    EXPECT_EQ(List().GetItemText(1), QStringLiteral("2{"));
+    EXPECT_EQ(List().GetItemText(1), QStringLiteral("2  {"));
 }
 
 TEST_F(CProgramListingTest, HighlightFollowsTheStepsLineRoundTheLoop)
