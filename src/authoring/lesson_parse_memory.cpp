@@ -172,7 +172,7 @@ void CLessonParser::ParseArrow(COp& op)
         ParseHideGroup(hide, name);
         m_strIn = in;
     }
-    AddArrow(op, name, {from, to, op.m_crText, m_strIn});
+    AddArrow(op, name, {from, to, op.m_crText});
 }
 
 void CLessonParser::AddArrow(COp op, const std::string& name, const CArrow& arrow)
@@ -189,24 +189,6 @@ void CLessonParser::AddArrow(COp op, const std::string& name, const CArrow& arro
         shapes.push_back(AddModel(COpKind::LINE));
     m_names[name] = op.m_nObject;
     m_arrows[name] = arrow;
-}
-
-void CLessonParser::FollowArrows(int moved)
-{
-    std::vector<std::string> following;
-    for (const auto& [name, arrow] : m_arrows) {
-        if (arrow.m_nFrom == moved || arrow.m_nTo == moved)
-            following.push_back(name);
-    }
-    for (const std::string& name : following) {
-        const CArrow arrow = m_arrows[name];
-        COp op;
-        op.m_loc = {m_nLine, 1};
-        ParseHideGroup(op, name);
-        m_strIn = arrow.m_strFrame;
-        AddArrow(op, name, arrow);
-        m_strIn.clear();
-    }
 }
 
 void CLessonParser::ParseArray(COp& op)

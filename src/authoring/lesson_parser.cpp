@@ -171,8 +171,6 @@ void CLessonParser::ParseStatement()
     if (op.m_nObject == kPoisoned)
         return;
     m_pStep->m_ops.push_back(op);
-    if (op.m_kind == COpKind::MOVE || op.m_kind == COpKind::MOVE_ALONG)
-        FollowArrows(op.m_nObject);
 }
 
 void CLessonParser::ParseLessonHeader(const std::string& word)

@@ -51,7 +51,6 @@ private:
     void AddToFrame(int index);
     void PushOp(COp op) { m_pStep->m_ops.push_back(op); }
     int AddModel(COpKind kind, const std::string& value = std::string());
-    void FollowArrows(int moved);
     void ClearPicture();
     // Notes the variable boxes of the step picture on the current step.
     void RecordShown();
@@ -108,7 +107,6 @@ private:
     struct CArrow {
         int m_nFrom, m_nTo;
         COLORREF m_color;
-        std::string m_strFrame;
     };
     void AddArrow(COp op, const std::string& name, const CArrow& arrow);
     std::map<std::string, std::vector<int>> m_groups;

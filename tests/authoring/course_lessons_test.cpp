@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
+#include <future>
 
 #include "authoring/lesson_check.h"
 #include "authoring/lesson_parser.h"
@@ -42,13 +44,24 @@ TEST(CourseLessons, EveryProgramRunsAsItsLessonShows)
     const QDir dir(QStringLiteral(KEMO_LESSONS_DIR "/course"));
     const QStringList files = dir.entryList({QStringLiteral("*.lesson")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
+    std::vector<std::shared_ptr<CLessonScript>> scripts;
     for (const QString& name : files) {
-        SCOPED_TRACE(name.toStdString());
-        auto script = std::make_shared<CLessonScript>(ParseLessonFile(dir.filePath(name)));
-        AddLessonWarnings(*script);
-        EXPECT_TRUE(script->m_diagnostics.empty()) << Messages(*script);
-        std::string missing;
-        ASSERT_TRUE(RunLessonPrograms(*script, &missing)) << missing;
+        scripts.push_back(std::make_shared<CLessonScript>(ParseLessonFile(dir.filePath(name))));
+        AddLessonWarnings(*scripts.back());
+        EXPECT_TRUE(scripts.back()->m_diagnostics.empty()) << Messages(*scripts.back());
+    }
+    // The programs are compiled and traced two files at a time: each run touches only its own script.
+    std::vector<std::string> missing(scripts.size());
+    std::vector<char> ran(scripts.size(), 0);
+    for (size_t first = 0; first < scripts.size(); first += 2) {
+        std::vector<std::future<void>> runs;
+        for (size_t i = first; i < std::min(first + 2, scripts.size()); ++i)
+            runs.push_back(std::async(std::launch::async, [&, i] { ran[i] = RunLessonPrograms(*scripts[i], &missing[i]); }));
+    }
+    for (size_t f = 0; f < scripts.size(); ++f) {
+        SCOPED_TRACE(files[int(f)].toStdString());
+        const auto& script = scripts[f];
+        ASSERT_TRUE(ran[f]) << missing[f];
         EXPECT_FALSE(script->HasErrors()) << Messages(*script);
         for (const CLessonDef& lesson : script->m_lessons) {
             EXPECT_FALSE(lesson.m_program.empty()) << "every lesson of the course gives its program";
