@@ -115,10 +115,20 @@ void CLessonParser::ParseHideGroup(COp& op, const std::string& name)
     // The group's shapes go last drawn first; their names go with them.
     std::vector<int> members = m_groups[name];
     op.m_kind = COpKind::HIDE;
+    std::vector<int> lines;
     for (auto it = members.rbegin(); it != members.rend(); ++it) {
         op.m_nObject = *it;
         PushOp(op);
         m_picture[size_t(*it)].m_bHidden = true;
+        if (m_picture[size_t(*it)].m_kind == COpKind::LINE)
+            lines.push_back(*it);
+    }
+    // A wiped line leaves the background's colour where it crossed a filled box: what lies under it
+    // is painted again.
+    op.m_kind = COpKind::REPAINT_UNDER;
+    for (int line : lines) {
+        op.m_nObject = line;
+        PushOp(op);
     }
     for (auto it = m_names.begin(); it != m_names.end();) {
         const bool member = std::find(members.begin(), members.end(), it->second) != members.end();

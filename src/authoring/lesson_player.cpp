@@ -80,6 +80,31 @@ void AddArrow(const COp& op)
     }
 }
 
+// Paints again, in the reveal, every shown object that the hidden line crossed, and in their order every
+// shown object drawn after them over any of them.
+void RepaintUnder(int line)
+{
+    const CFrame& picture = CurrentBuildStep().m_frames.front();
+    const auto bounds = [](const CRect& r) {
+        CRect b(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                std::max(r.top, r.bottom));
+        b.InflateRect(2, 2);
+        return b;
+    };
+    std::vector<CRect> painted{bounds(picture[line]->GetRect())};
+    for (int i = 0; i < picture.GetSize(); ++i) {
+        const CDrawObject* object = picture[i];
+        if (i == line || object->m_nVisible != 1 || (object->GetKind() == KIND_LINE && painted.size() == 1))
+            continue;
+        const CRect rect = bounds(object->GetRect());
+        CRect common;
+        if (std::any_of(painted.begin(), painted.end(), [&](const CRect& r) { return common.IntersectRect(r, rect); })) {
+            RepeatObject(i);
+            painted.push_back(rect);
+        }
+    }
+}
+
 void Play(const COp& op)
 {
     switch (op.m_kind) {
@@ -170,6 +195,9 @@ void Play(const COp& op)
         break;
     case COpKind::ARROW:
         AddArrow(op);
+        break;
+    case COpKind::REPAINT_UNDER:
+        RepaintUnder(op.m_nObject);
         break;
     }
 }
