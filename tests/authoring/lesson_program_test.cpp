@@ -212,3 +212,29 @@ TEST(LessonProgram, StoryboardJsonGivesProgramLinesAndInput)
     EXPECT_EQ(json["steps"].toArray()[1].toObject()["line"].toInt(), 3);
     EXPECT_EQ(json["steps"].toArray()[1].toObject()["lines"].toArray()[0].toString(), QStringLiteral("    int i = 0;"));
 }
+
+TEST(LessonProgram, HidingAnArrowPaintsAgainWhatItCrossed)
+{
+    // The arrow crosses the heap's filled box to reach the block; the far box lies off its way.
+    auto c = Build(std::string(kProgram) +
+                   "step line 3\n  rect p at B4 width 2\n  heap h at H2 size 10x6\n  new b at M4 in h width 2 = 1\n"
+                   "  text far at B12 size 3x1 fill yellow \"x\"\n  arrow a from p to b\n"
+                   "step line 3\n  hide a\n");
+    ASSERT_TRUE(c);
+    const CStep& step = c->m_steps[1];
+    const CFrame& last = step.m_frames.back();
+    int wipe = -1, heap = -1, block = -1;
+    bool far = false;
+    for (int k = 0; k < last.GetSize(); ++k) {
+        const CDrawObject* o = last[k];
+        if (o->GetKind() == KIND_LINE && o->m_nVisible == 0)
+            wipe = k;
+        heap = o->m_strText == CString("Heap") ? k : heap;
+        block = o->m_strText == CString("1") ? k : block;
+        far = far || o->m_strText == CString("x");
+    }
+    ASSERT_GE(wipe, 0) << "the last tick wipes the arrow's last line";
+    EXPECT_GT(heap, wipe) << "then paints the heap again";
+    EXPECT_GT(block, heap) << "and the block over it";
+    EXPECT_FALSE(far) << "what the arrow did not cross is left alone";
+}
