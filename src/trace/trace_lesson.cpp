@@ -60,6 +60,7 @@ struct Item {
     QString make;                 // the statement without its value
     QString value;                // ` = V` for boxes and blocks, the element values for arrays
     QStringList cells;            // an array's element values
+    QString from;                 // the object a dot travels from when it is made
     QString frame;                // the frame it belongs to
     bool freed = false;
     int order = 0;
@@ -154,7 +155,7 @@ public:
             text = v.unset ? QStringLiteral("?") : QStringLiteral("{} (size 0)");
         Item item{Item::Kind::Box, QStringLiteral("var %1 box at %2 width %3 color %4 label %5%6")
                                        .arg(name, Cell(column, row)).arg(width)
-                                       .arg(v.unset ? QStringLiteral("grey") : QStringLiteral("blue"), Quote(label), in)};
+                                       .arg(QStringLiteral("blue"), Quote(label), in)};
         item.value = Quote(Short(text, 3 * width - 6));
         item.frame = frame;
         m_p.Add(name, item);
@@ -224,8 +225,44 @@ QString FrameTitle(const Frame& f)
     return Short(name + '(' + args + ')', 40);
 }
 
-Picture Draw(const State& s, const Slots& places, bool withHeap)
+// The caller's variables passed to `callee` on the caller's line, by argument position ("" where an
+// argument is not a plain variable name).
+QStringList PassedNames(const QString& callerLine, const QString& callee)
 {
+    QString name = callee.section('(', 0, 0);
+    name = name.mid(name.lastIndexOf(QLatin1String("::")) + (name.contains(QLatin1String("::")) ? 2 : 0));
+    const int at = callerLine.indexOf(QRegularExpression(QStringLiteral("\\b%1\\s*\\(").arg(QRegularExpression::escape(name))));
+    if (name.isEmpty() || at < 0) return {};
+    QStringList args{QString()};
+    int depth = 0;
+    for (int i = callerLine.indexOf('(', at) + 1; i < callerLine.size(); ++i) {
+        const QChar c = callerLine[i];
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') {
+            if (depth-- == 0) break;
+        }
+        if (c == ',' && depth == 0) args << QString();
+        else args.last() += c;
+    }
+    static const QRegularExpression plain(QStringLiteral("^\\s*&?\\s*([A-Za-z_]\\w*)\\s*$"));
+    for (QString& a : args) {
+        const QRegularExpressionMatch m = plain.match(a);
+        a = m.hasMatch() ? m.captured(1) : QString();
+    }
+    return args;
+}
+
+// What the layout keeps across steps about heap blocks: the most blocks at once, each block's type once a
+// pointer showed it, and its last contents (a freed block shows what it held).
+struct HeapMemory {
+    int most = 0;
+    std::map<int, QString> types;
+    std::map<int, QString> last;
+};
+
+Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const QStringList& source)
+{
+    const bool withHeap = heapMemory.most > 0;
     Picture p;
     Layout layout(p);
     p.Add(QStringLiteral("out"), {Item::Kind::Text, QStringLiteral("output out at B16 size 20x3")});
@@ -257,9 +294,22 @@ Picture Draw(const State& s, const Slots& places, bool withHeap)
         p.Add(name, {Item::Kind::Frame, QStringLiteral("frame %1 at %2 size %3x%4 %5")
                                             .arg(name, Cell(kStackColumn, row)).arg(kStackWidth).arg(heights[i])
                                             .arg(Quote(FrameTitle(f)))});
-        for (const Value& v : f.vars)
-            layout.Var(v, name + QLatin1Char('_') + Ident(v.name), name, kStackColumn + 1,
-                       row + 1 + places.Offset(f.function, v.name), kStackWidth - 2);
+        // Arguments passed as a caller's variable get a dot from it when the frame is pushed.
+        QStringList passed;
+        if (i + 1 < shown && s.frames[i + 1].line >= 1 && s.frames[i + 1].line <= source.size())
+            passed = PassedNames(source[s.frames[i + 1].line - 1], f.function);
+        int argument = 0;
+        for (const Value& v : f.vars) {
+            const QString var = name + QLatin1Char('_') + Ident(v.name);
+            layout.Var(v, var, name, kStackColumn + 1, row + 1 + places.Offset(f.function, v.name), kStackWidth - 2);
+            if (!v.argument || v.name == QLatin1String("this")) continue;
+            const QString from = argument < passed.size() && !passed[argument].isEmpty()
+                                     ? QStringLiteral("f%1_%2").arg(level - 1).arg(passed[argument]) : QString();
+            ++argument;
+            auto it = p.items.find(var);
+            if (!from.isEmpty() && it != p.items.end() && it->second.kind == Item::Kind::Box && p.items.count(from))
+                it->second.from = from;
+        }
         row += heights[i];
     }
 
@@ -276,7 +326,7 @@ Picture Draw(const State& s, const Slots& places, bool withHeap)
         ++right;
     }
     if (withHeap && right < kRightBottom) {
-        const int h = std::max(2, std::min(kRightBottom - right, int(s.heap.size()) + 1));
+        const int h = std::max(2, std::min(kRightBottom - right, heapMemory.most + 1));
         p.Add(QStringLiteral("heap"), {Item::Kind::Heap, QStringLiteral("heap heap at %1 size %2x%3 \"Heap\"")
                                                              .arg(Cell(kRightColumn, right)).arg(kRightWidth).arg(h)});
         int shownBlocks = 0;
@@ -285,8 +335,10 @@ Picture Draw(const State& s, const Slots& places, bool withHeap)
             const QString name = QStringLiteral("h%1").arg(i);
             Item item{Item::Kind::Block, QStringLiteral("new %1 at %2 in heap width %3 color blue label %4")
                                              .arg(name, Cell(kRightColumn + 1, right + 1 + shownBlocks)).arg(kRightWidth - 2)
-                                             .arg(Quote(b.hasValue ? Short(b.value.type, 12) : QStringLiteral("%1 bytes").arg(b.size)))};
-            item.value = Quote(Short(b.hasValue ? ValueText(b.value) : QString(), 30));
+                                             .arg(Quote(heapMemory.types.count(i) ? Short(heapMemory.types[i], 12)
+                                                                                  : QStringLiteral("%1 bytes").arg(b.size)))};
+            if (b.hasValue && !b.freed) heapMemory.last[i] = Short(ValueText(b.value), 30);
+            item.value = Quote(heapMemory.last.count(i) ? heapMemory.last[i] : QStringLiteral("?"));
             item.freed = b.freed;
             p.Add(name, item);
             p.at.insert(b.address, name);
@@ -395,6 +447,7 @@ QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine)
         const bool kept = same(name) && !goneFrames.contains(item.frame);
         if (!kept) {
             QString line = item.make;
+            if (!item.from.isEmpty() && a.items.count(item.from)) line += QStringLiteral(" from ") + item.from;
             if (item.kind == Item::Kind::Box || item.kind == Item::Kind::Block) line += QStringLiteral(" = ") + item.value;
             if (item.kind == Item::Kind::Array) line += QStringLiteral(" = ") + item.cells.join(' ');
             out << line;
@@ -427,14 +480,19 @@ QString LessonText(const Record& r)
     for (const QString& line : r.source) out << "program " << Quote(line) << '\n';
     if (!r.input.isEmpty()) out << "input " << Quote(QString::fromUtf8(r.input)) << '\n';
 
-    bool heapSeen = false;
     Slots places;
-    for (const State& s : r.lines) {
-        heapSeen = heapSeen || !s.heap.empty();
-        places.Add(s);
+    HeapMemory heapMemory;
+    for (const State* s : [&] {
+             std::vector<const State*> all;
+             for (const State& l : r.lines) all.push_back(&l);
+             all.push_back(&r.after);
+             return all;
+         }()) {
+        places.Add(*s);
+        heapMemory.most = std::max(heapMemory.most, int(s->heap.size()));
+        for (int i = 0; i < int(s->heap.size()); ++i)
+            if (s->heap[i].hasValue && !heapMemory.types.count(i)) heapMemory.types[i] = s->heap[i].value.type;
     }
-    heapSeen = heapSeen || !r.after.heap.empty();
-    places.Add(r.after);
     // After the program's end its globals and heap stay as they were left.
     State after = r.after;
     if (after.frames.empty() && !r.lines.empty()) {
@@ -450,7 +508,7 @@ QString LessonText(const Record& r)
         const State& next = i + 1 < steps ? r.lines[i + 1] : after;
         const int line = r.lines[i].line;
         out << "\nstep line " << line << '\n';
-        const Picture picture = Draw(next, places, heapSeen);
+        const Picture picture = Draw(next, places, heapMemory, r.source);
         const QString code = line >= 1 && line <= r.source.size() ? r.source[line - 1] : QString();
         for (const QString& s : Diff(shown, picture, code)) out << "  " << s << '\n';
         console.Add(next);

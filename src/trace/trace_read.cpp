@@ -121,6 +121,7 @@ bool ReadRecord(const QString& path, Record* record, QString* error)
         record->end = EndOf(o.value("end").toString());
         record->endLine = o.value("line").toInt();
         record->exitCode = o.value("code").toInt();
+        record->stepSeconds = o.value("seconds").toDouble();
         record->detail = o.contains("signal") ? o.value("signal").toString() : o.value("message").toString();
         record->after = ReadState(o);
         if (!o.contains("in") && !record->lines.empty()) record->after.inputUsed = record->lines.back().inputUsed;

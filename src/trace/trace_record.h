@@ -75,6 +75,7 @@ struct Record {
     int endLine = 0;              // the line where the run ended
     int exitCode = 0;
     QString detail;               // the signal's name or the tracer's message
+    double stepSeconds = 0;       // time spent stepping, from the first line to the end
 };
 
 // The one-sentence account of how the run ended, as the last step says it ("" for a normal end).

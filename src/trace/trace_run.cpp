@@ -179,7 +179,8 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
                        {"max_steps", settings.maxSteps},
                        {"max_output", settings.maxOutput},
                        {"max_depth", settings.maxDepth},
-                       {"frames_shown", settings.framesShown}};
+                       {"frames_shown", settings.framesShown},
+                       {"lines_only", settings.linesOnly}};
     const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
     if (!prlimit.isEmpty())
         params.insert("wrapper", QStringLiteral("%1 --as=%2 --cpu=%3 --fsize=%4 --nproc=64 --core=0 --")

@@ -17,6 +17,7 @@ struct Settings {
     int cpuSeconds = 10;          // processor time of the program itself
     qint64 memoryBytes = 512ll * 1024 * 1024;
     int stallSeconds = 20;        // no new step for this long ends the run
+    bool linesOnly = false;       // record where each step is and nothing else (what stepping costs alone)
 };
 
 struct Result {

@@ -17,7 +17,7 @@ QStringList BwrapArgs(const QString& dir)
 {
     return {"--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc", "--tmpfs", "/tmp", "--bind", dir, kInside,
             "--chdir", kInside, "--unshare-net", "--unshare-pid", "--unshare-ipc", "--unshare-uts",
-            "--die-with-parent", "--new-session", "--"};
+            "--die-with-parent", "--"};
 }
 }  // namespace
 

@@ -272,7 +272,7 @@ std::vector<Case> Cases()
              EXPECT_EQ(ValueAt(r, At(r, 10), "total"), "9");
              const QString lesson = LessonText(r);
              EXPECT_TRUE(lesson.contains("array f0_a at"));
-             EXPECT_TRUE(lesson.contains("var f0_sum box at C5 width 14 color grey label \"sum\" in f0 = \"?\"")) << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains("var f0_sum box at C5 width 14 color blue label \"sum\" in f0 = \"?\"")) << lesson.toStdString();
          }},
         {"std::string and std::vector", kText, "", [](const Result& res) {
              const Record& r = res.record;

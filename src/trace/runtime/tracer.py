@@ -3,6 +3,7 @@ import gdb
 import json
 import os
 import struct
+import time
 
 A = json.load(open('params.json'))
 SOURCE = A['source']            # the learner's file as the compiler named it
@@ -10,6 +11,7 @@ MAX_STEPS = A['max_steps']
 MAX_OUTPUT = A['max_output']
 MAX_DEPTH = A['max_depth']
 FRAMES_SHOWN = A['frames_shown']
+LINES_ONLY = A.get('lines_only', False)   # the floor of stepping: where each step is, no state
 MAX_ITEMS = 32                  # elements read of one array, vector or heap block
 record = open('trace.jsonl', 'w', buffering=1)
 
@@ -440,8 +442,11 @@ def frame_level(f):
     return n
 
 
+started = None
+
+
 def end(reason, line, **extra):
-    d = {'end': reason, 'line': line}
+    d = {'end': reason, 'line': line, 'seconds': time.perf_counter() - started if started else 0}
     d.update(extra)
     emit(d)
 
@@ -468,10 +473,12 @@ def signal_end(sig):
                   'SIGXCPU': 'cpu', 'SIGKILL': 'cpu', 'SIGXFSZ': 'output'}.get(sig, 'signal')
     snap['end'] = reason
     snap['signal'] = sig
+    snap['seconds'] = time.perf_counter() - started if started else 0
     emit(snap)
 
 
 def main():
+    global started
     quiet('file prog')
     quiet('tbreak main')
     try:
@@ -508,7 +515,12 @@ def main():
         if frame.pc() != sal.pc and steps > 0 and frame.pc() not in marked:
             quiet('next')     # back in the middle of a line after a call: finish the line
             continue
-        snap, depth = snapshot(sal.line)
+        if started is None:
+            started = time.perf_counter()
+        if LINES_ONLY:
+            snap, depth = {'line': sal.line}, 0
+        else:
+            snap, depth = snapshot(sal.line)
         reason = None
         if steps > 0 and stdin_at_end():
             reason = 'input'
@@ -520,6 +532,7 @@ def main():
             reason = 'steps'
         if reason:
             snap['end'] = reason
+            snap['seconds'] = time.perf_counter() - started
             snap['line'] = last_line or sal.line
             emit(snap)
             return
