@@ -77,9 +77,16 @@ int CKemoCommandLine::Read(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
         m_rawArguments.emplace_back(argv[i]);
     }
+    // "--check --run FILE": --run modifies --check, whose value is the file after it.
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--check") && arguments[i + 1] == QLatin1String("--run"))
+            arguments.swapItemsAt(i, i + 1);
+    }
     QString error;
     if (!m_parser.parse(arguments))
         error = m_parser.errorText();
+    if (error.isEmpty() && m_parser.isSet(m_run) && !m_parser.isSet(m_check))
+        error = QStringLiteral("--run goes with --check FILE.");
     const bool help = m_parser.isSet(m_help) || m_parser.isSet(QStringLiteral("help-all"));
     const bool version = m_parser.isSet(m_version);
     if (error.isEmpty() && (help || version) && m_parser.optionNames().size() + Positional().size() > 1)

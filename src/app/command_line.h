@@ -61,6 +61,9 @@ public:
         {"check",
          "Check the lesson file FILE: every error and warning as file:line:column: message; exit 1 on errors.",
          "FILE"});
+    const QCommandLineOption m_run = Add(
+        {"run", "With --check: also compile and run the programs the lessons give (g++ and gdb) and compare "
+                "them with what the lessons show."});
     const QCommandLineOption m_lessons = Add(
         {"lessons",
          "Add the lessons of the lesson file FILE after the built-in ones for --list, --dump-storyboard and "

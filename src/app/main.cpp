@@ -98,7 +98,8 @@ int main(int argc, char** argv)
 
     if (commandLine.IsSet(commandLine.m_check)) {
         std::string report;
-        const int exitCode = CheckLessonFile(commandLine.Value(commandLine.m_check), &report);
+        const int exitCode = CheckLessonFile(commandLine.Value(commandLine.m_check), &report,
+                                             commandLine.IsSet(commandLine.m_run));
         std::fputs(report.c_str(), exitCode == 0 ? stdout : stderr);
         return exitCode;
     }

@@ -4,6 +4,7 @@
 #include "authoring/lesson_check.h"
 #include "authoring/lesson_parser.h"
 #include "authoring/lesson_player.h"
+#include "authoring/lesson_run.h"
 #include "course/use_case.h"
 
 namespace {
@@ -54,11 +55,20 @@ std::vector<std::unique_ptr<CUseCase>> CourseCasesWith(const CLessonScripts& scr
     return cases;
 }
 
-int CheckLessonFile(const QString& path, std::string* report)
+int CheckLessonFile(const QString& path, std::string* report, bool run)
 {
     CLessonScript script = ParseLessonFile(path);
     AddLessonWarnings(script);
-    *report = AllMessages(script);
+    std::string note;
+    int programs = 0;
+    if (run && !script.HasErrors()) {
+        for (const CLessonDef& l : script.m_lessons)
+            programs += l.m_program.empty() ? 0 : 1;
+        std::string missing;
+        if (!RunLessonPrograms(script, &missing))
+            note = script.m_strPath + ": " + missing + ": the lessons' programs were not run\n";
+    }
+    *report = note + AllMessages(script);
     if (script.HasErrors())
         return 1;
     size_t steps = 0, warnings = script.m_diagnostics.size();
@@ -67,6 +77,10 @@ int CheckLessonFile(const QString& path, std::string* report)
     *report += script.m_strPath + ": " + std::to_string(script.m_lessons.size()) +
                (script.m_lessons.size() == 1 ? " lesson, " : " lessons, ") + std::to_string(steps) +
                (steps == 1 ? " step" : " steps") + ", no errors, " + std::to_string(warnings) +
-               (warnings == 1 ? " warning\n" : " warnings\n");
+               (warnings == 1 ? " warning" : " warnings") +
+               (run && note.empty() ? ", " + std::to_string(programs) + (programs == 1 ? " program" : " programs") +
+                                          " run and matched"
+                                    : "") +
+               "\n";
     return 0;
 }

@@ -23,5 +23,6 @@ std::vector<CCourseEntry> LessonFileEntries(const CLessonScripts& scripts, int f
 std::vector<std::unique_ptr<CUseCase>> CourseCasesWith(const CLessonScripts& scripts);
 
 // kemo --check: every error and warning as "file:line:column: message" a line, then, without errors,
-// a one-line summary. Returns the exit code: 0 without errors, 1 with.
-int CheckLessonFile(const QString& path, std::string* report);
+// a one-line summary. Returns the exit code: 0 without errors, 1 with. With run, the programs the lessons
+// give are also compiled, run and compared with the lessons (a line says so when g++ or gdb is missing).
+int CheckLessonFile(const QString& path, std::string* report, bool run = false);

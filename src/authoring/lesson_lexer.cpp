@@ -72,6 +72,18 @@ bool TokenizeLessonLine(const std::string& line, std::vector<CLessonToken>* toke
             const size_t start = i;
             while (i < n && IsWordChar(line[i]))
                 ++i;
+            // An element of an array: the index in brackets belongs to the word ("a[2]").
+            if (i < n && line[i] == '[') {
+                size_t close = i + 1;
+                while (close < n && line[close] >= '0' && line[close] <= '9')
+                    ++close;
+                if (close == i + 1 || close - i > 6 || close >= n || line[close] != ']') {
+                    *error = "an element is written NAME[INDEX] with a whole number as the index";
+                    *errorColumn = int(i) + 1;
+                    return false;
+                }
+                i = close + 1;
+            }
             tokens->push_back({CLessonToken::WORD, line.substr(start, i - start), column});
             continue;
         }

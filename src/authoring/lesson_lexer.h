@@ -12,6 +12,7 @@ struct CLessonToken {
 
 // Tokens of the line up to its comment. A "#" starts a comment at the line's first non-blank character
 // or when a space or the line's end follows it; "#rrggbb" is a word. Texts are in double quotes with the
-// escapes \n, \" and \\. Returns false with a message and its column when the line cannot be split.
+// escapes \n, \" and \\. A word may end in an index in brackets, "a[2]", naming an array's element.
+// Returns false with a message and its column when the line cannot be split.
 bool TokenizeLessonLine(const std::string& line, std::vector<CLessonToken>* tokens, std::string* error,
                         int* errorColumn);

@@ -258,7 +258,8 @@ std::string CLessonParser::ValueOf(const CLessonToken& token)
             Fail(token, "the number " + token.m_str + " is out of range");
         return std::to_string(number);
     }
-    if (token.m_kind == CLessonToken::WORD && IsIdentifier(token.m_str)) {
+    const size_t bracket = token.m_str.find('[');
+    if (token.m_kind == CLessonToken::WORD && IsIdentifier(token.m_str.substr(0, bracket))) {
         auto found = m_names.find(token.m_str);
         if (found == m_names.end())
             Fail(token, "unknown variable \"" + token.m_str + "\"");

@@ -20,7 +20,9 @@ const CStatement kOperations[] = {
     {"bitmap", COpKind::BITMAP},         {"var", COpKind::VAR},           {"set", COpKind::SET},
     {"settext", COpKind::SETTEXT},       {"setcolor", COpKind::SETCOLOR}, {"repeat", COpKind::REPEAT},
     {"hide", COpKind::HIDE},             {"move", COpKind::MOVE},         {"dot", COpKind::DOT},
-    {"output", COpKind::OUTPUT},         {"write", COpKind::WRITE},
+    {"output", COpKind::OUTPUT},         {"write", COpKind::WRITE},       {"arrow", COpKind::ARROW},
+    {"array", COpKind::RECT},            {"frame", COpKind::TEXT},        {"pop", COpKind::HIDE},
+    {"heap", COpKind::TEXT},             {"new", COpKind::VAR},           {"delete", COpKind::SETCOLOR},
 };
 
 const char kDefaultOutputTitle[] = "> Program Output:\n";
@@ -42,6 +44,8 @@ bool Allowed(const char* allowed, const std::string& key)
 
 void CLessonParser::ParseLine(const std::string& line, int lineNumber)
 {
+    if (RecordPass(line, lineNumber))
+        return;
     m_nLine = lineNumber;
     m_nPos = 0;
     std::string error;
@@ -70,9 +74,13 @@ void CLessonParser::ParseStatement()
         Fail(keyword, "\"" + word + "\" before the first lesson line (lesson \"NAME\")");
     if (word == "step")
         return ParseStep();
+    if (word == "program" || word == "input" || word == "passes" || word == "end")
+        return ParseProgram(word);
     if (word == "code") {
         if (!m_pStep)
             Fail(keyword, "code before the first step");
+        if (!m_pLesson->m_program.empty())
+            Fail(keyword, "a lesson that gives a program shows its lines: step line N");
         m_pStep->m_lines.push_back(ExpectText());
         return ExpectEnd();
     }
@@ -88,6 +96,9 @@ void CLessonParser::ParseStatement()
     COp op;
     op.m_kind = statement->m_kind;
     op.m_loc = {m_nLine, keyword.m_nColumn};
+    m_strIn.clear();
+    if (ParseMemory(word, op))
+        return;
     switch (op.m_kind) {
     case COpKind::BACKGROUND:
         op.m_crFill = ExpectColor();
@@ -96,6 +107,7 @@ void CLessonParser::ParseStatement()
         break;
     case COpKind::CELLSIZE:
         op.m_nNumber = ExpectInt(4, 96, "cell size");
+        m_nCellSize = op.m_nNumber;
         break;
     case COpKind::TEXT:
     case COpKind::RECT:
@@ -120,6 +132,8 @@ void CLessonParser::ParseStatement()
         break;
     case COpKind::HIDE:
         op.m_nObject = ExpectObject();
+        if (op.m_nObject >= 0)
+            Model(op.m_nObject)->m_bHidden = true;
         break;
     case COpKind::SETTEXT: {
         op.m_nObject = ExpectObject();
@@ -157,6 +171,8 @@ void CLessonParser::ParseStatement()
     if (op.m_nObject == kPoisoned)
         return;
     m_pStep->m_ops.push_back(op);
+    if (op.m_kind == COpKind::MOVE || op.m_kind == COpKind::MOVE_ALONG)
+        FollowArrows(op.m_nObject);
 }
 
 void CLessonParser::ParseLessonHeader(const std::string& word)
@@ -188,22 +204,24 @@ void CLessonParser::ParseLessonHeader(const std::string& word)
     m_pLesson->m_strName = text;
     m_pLesson->m_strTitle = text;
     m_pStep = nullptr;
-    m_picture.clear();
-    m_names.clear();
+    ClearPicture();
+    m_nCellSize = 24;
 }
 
 void CLessonParser::ParseStep()
 {
+    RecordShown();
     CLessonStep step;
+    step.m_loc = {m_nLine, m_tokens[0].m_nColumn};
     step.m_bBlank = TakeWord("blank");
+    if (!m_pLesson->m_program.empty() || (!AtEnd() && Peek().m_kind == CLessonToken::WORD))
+        ParseStepLine(step);
     while (!AtEnd())
         step.m_lines.push_back(ExpectText());
     if (step.m_lines.empty())
         step.m_lines.emplace_back();
-    if (step.m_bBlank || !m_pStep) {
-        m_picture.clear();
-        m_names.clear();
-    }
+    if (step.m_bBlank || !m_pStep)
+        ClearPicture();
     m_pLesson->m_steps.push_back(step);
     m_pStep = &m_pLesson->m_steps.back();
 }
@@ -211,9 +229,14 @@ void CLessonParser::ParseStep()
 void CLessonParser::AddObject(COp& op, const std::string& name)
 {
     op.m_nObject = int(m_picture.size());
-    m_picture.push_back({op.m_kind, std::string(), std::string()});
+    m_picture.push_back({op.m_kind, std::string(), std::string(), false});
     m_names[name] = op.m_nObject;
     m_pStep->m_ops.push_back(op);
+    AddToFrame(op.m_nObject);
+    // The name no longer stands for an array, an arrow, a frame or the heap.
+    m_groups.erase(name);
+    m_arrows.erase(name);
+    m_containers.erase(name);
 }
 
 void CLessonParser::ParseShape(COp& op)
@@ -221,13 +244,13 @@ void CLessonParser::ParseShape(COp& op)
     const std::string name = ExpectName();
     m_names[name] = kPoisoned;
     if (op.m_kind == COpKind::TEXT)
-        ParseAttributes(op, "at size color fill framed canvasfont margin text");
+        ParseAttributes(op, "at size color fill framed canvasfont margin text in");
     else if (op.m_kind == COpKind::LINE)
         ParseAttributes(op, "from to color text");
     else if (op.m_kind == COpKind::BITMAP)
         ParseAttributes(op, "at picture rop");
     else
-        ParseAttributes(op, "at width color text");
+        ParseAttributes(op, "at width color text in");
     if (op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty())
         FailHere(op.m_kind == COpKind::LINE ? "a line needs \"from POSITION\"" : "a position is missing: at CELL");
     if (op.m_kind == COpKind::LINE && op.m_to.m_kind == CPosExpr::CELL && op.m_to.m_strCell.empty())
@@ -246,7 +269,7 @@ void CLessonParser::ParseVar(COp& op)
         op.m_bShapeBox = true;
     else if (!TakeWord("ellipse"))
         FailHere("a variable is shown as a box or an ellipse: var NAME box|ellipse at CELL ... = VALUE");
-    ParseAttributes(op, "at width color label source");
+    ParseAttributes(op, "at width color label source in");
     if (op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty())
         FailHere("a position is missing: at CELL");
     ExpectPunct('=');
@@ -310,6 +333,7 @@ void CLessonParser::ParseWrite(COp& op)
         breaks += c == '\n';
     if (breaks > 5)
         buffer.erase(0, buffer.find('\n') + 1);
+    m_pLesson->m_strOutput = buffer;
     if (value == "\n")
         op.m_nSource = -1;
     op.m_strText = Model(op.m_nObject)->m_strLabel + buffer + "_";
@@ -362,6 +386,8 @@ void CLessonParser::ParseAttributes(COp& op, const char* allowed)
             op.m_nNumber = ExpectInt(0, 50, "lag in frames");
         } else if (key == "picture") {
             op.m_nNumber = int(ExpectPicture(token));
+        } else if (key == "in") {
+            ExpectIn("an object");
         } else if (key == "rop") {
             if (TakeWord("copy"))
                 op.m_dwRop = SRCCOPY;
@@ -375,6 +401,12 @@ void CLessonParser::ParseAttributes(COp& op, const char* allowed)
 
 void CLessonParser::Finish()
 {
+    RecordShown();
+    if (m_nPasses > 0) {
+        m_pScript->m_diagnostics.push_back({{m_nPassesLine, 1}, "passes without \"end passes\"", false});
+        m_nPasses = 0;
+        m_passLines.clear();
+    }
     if (m_pLesson && m_pLesson->m_steps.empty())
         m_pScript->m_diagnostics.push_back({m_pLesson->m_loc, "lesson \"" + m_pLesson->m_strName + "\" has no steps", false});
 }

@@ -22,6 +22,7 @@ private:
         COpKind m_kind;
         std::string m_strValue;   // VAR: the value; OUTPUT: the text written so far
         std::string m_strLabel;   // VAR: the label; OUTPUT: the title
+        bool m_bHidden = false;
     };
     struct CFail {};  // thrown after an error was recorded: the rest of the line is skipped
 
@@ -29,6 +30,31 @@ private:
     void ParseStatement();
     void ParseLessonHeader(const std::string& keyword);
     void ParseStep();
+    // The lesson's program and input (lesson_parse_program.cpp).
+    void ParseProgram(const std::string& word);
+    // "line N" after step: the program line the step executes.
+    void ParseStepLine(CLessonStep& step);
+    // Passes of a loop: the lines between "passes N" and "end passes" are read N times.
+    bool RecordPass(const std::string& line, int lineNumber);
+    // Memory pictures (lesson_parse_memory.cpp): arrows, arrays, stack frames and the heap, made of the
+    // shapes the other statements draw; a group name stands for all of its shapes.
+    bool ParseMemory(const std::string& word, COp& op);
+    void ParseArrow(COp& op);
+    void ParseArray(COp& op);
+    std::string ParseArea(COp& op, const char* what, COLORREF fill);
+    void ParseFrame(COp& op);
+    void ParseHeap(COp& op);
+    void ParseNew(COp& op);
+    void ParseDelete(COp& op);
+    void ParseHideGroup(COp& op, const std::string& name);
+    void ExpectIn(const char* what);
+    void AddToFrame(int index);
+    void PushOp(COp op) { m_pStep->m_ops.push_back(op); }
+    int AddModel(COpKind kind, const std::string& value = std::string());
+    void FollowArrows(int moved);
+    void ClearPicture();
+    // Notes the variable boxes of the step picture on the current step.
+    void RecordShown();
     void ParseShape(COp& op);
     void ParseVar(COp& op);
     void ParseSet(COp& op);
@@ -72,6 +98,25 @@ private:
     // statement had an error, which is accepted silently afterwards).
     std::vector<CObjectModel> m_picture;
     std::map<std::string, int> m_names;
+    // While a "passes" block is read: its count, its first line and the lines recorded so far.
+    int m_nPasses = 0;
+    int m_nPassesLine = 0;
+    std::vector<std::pair<std::string, int>> m_passLines;
+    bool m_bReplaying = false;
+    // Memory pictures on the step picture: the shapes of each group, the arrows' ends, which groups are
+    // frames and heaps, the heap blocks (true once deleted), and the frame the current line's object is in.
+    struct CArrow {
+        int m_nFrom, m_nTo;
+        COLORREF m_color;
+        std::string m_strFrame;
+    };
+    void AddArrow(COp op, const std::string& name, const CArrow& arrow);
+    std::map<std::string, std::vector<int>> m_groups;
+    std::map<std::string, CArrow> m_arrows;
+    std::map<std::string, char> m_containers;  // 'f' a frame, 'h' the heap
+    std::map<std::string, bool> m_blocks;
+    std::string m_strIn;
+    int m_nCellSize = 24;
 };
 
 constexpr int kPoisoned = -2;

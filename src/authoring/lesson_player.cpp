@@ -2,6 +2,9 @@
 // makes for the same effect (variable boxes and the output box behave as their classes do).
 #include "authoring/lesson_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "canvas/placement.h"
 #include "course/use_case.h"
 #include "storyboard/build_state.h"
@@ -56,6 +59,24 @@ void AddVariable(const COp& op)
     if (op.m_nSource != -1) {
         SendDotToBox(op.m_nSource, box);
         SetObjectText(box, Text(op.m_strText), 0);
+    }
+}
+
+// A line from the first object's edge to the second's, and two strokes of a head at the second.
+void AddArrow(const COp& op)
+{
+    const CPlacement from = GetObjectSide(op.m_nSource, GetObjectCenter(op.m_nTarget));
+    const CPlacement to = GetObjectSide(op.m_nTarget, from);
+    AddLine(from, to, CString(), op.m_crText);
+    const double dx = from.m_x - to.m_x, dy = from.m_y - to.m_y;
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    const double ux = dx / length, uy = dy / length;
+    const double c = std::cos(0.45), s = std::sin(0.45), size = 9.0;
+    for (const double sign : {1.0, -1.0}) {
+        CPlacement tip = to;
+        tip.m_x = to.m_x + int(std::lround(size * (ux * c - sign * uy * s)));
+        tip.m_y = to.m_y + int(std::lround(size * (sign * ux * s + uy * c)));
+        AddLine(to, tip, CString(), op.m_crText);
     }
 }
 
@@ -147,6 +168,9 @@ void Play(const COp& op)
     case COpKind::DOT:
         AnimateDot(Evaluate(op.m_at), Evaluate(op.m_to), op.m_nNumber);
         break;
+    case COpKind::ARROW:
+        AddArrow(op);
+        break;
     }
 }
 
@@ -191,7 +215,12 @@ std::vector<std::unique_ptr<CUseCase>> MakeLessonCases(const std::shared_ptr<con
             c->m_steps.emplace_back(Text(step.m_lines.front()));
             for (size_t k = 1; k < step.m_lines.size(); ++k)
                 c->m_steps.back().m_lines.push_back(Text(step.m_lines[k]));
+            c->m_steps.back().m_nLine = step.m_nLine;
         }
+        for (const std::string& line : lesson.m_program)
+            c->m_program.push_back(Text(line));
+        c->m_strInput = Text(lesson.m_strInput);
+        c->m_bInputGiven = lesson.m_bInputGiven;
         c->m_builder = [script, i] { PlayLesson(script->m_lessons[i]); };
         cases.push_back(std::move(c));
     }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -32,14 +33,15 @@ struct CPosExpr {
 
 enum class COpKind {
     BACKGROUND, CELLSIZE, TEXT, RECT, ELLIPSE, LINE, BITMAP, VAR, SET, SETTEXT, SETCOLOR, REPEAT, REPEAT_ALL,
-    HIDE, MOVE, MOVE_ALONG, DOT, OUTPUT, WRITE,
+    HIDE, MOVE, MOVE_ALONG, DOT, OUTPUT, WRITE, ARROW,
 };
 
 struct COp {
     COpKind m_kind = COpKind::HIDE;
     CSourceLoc m_loc;
     int m_nObject = -1;   // the picture index the operation works on, or the index it adds
-    int m_nSource = -1;   // picture index a value travels from, or -1
+    int m_nSource = -1;   // picture index a value travels from, or -1; ARROW: the object it starts at
+    int m_nTarget = -1;   // ARROW: the object it points at
     CPosExpr m_at;        // where, or where from
     CPosExpr m_to;        // where to
     int m_nWidth = 2;     // cells
@@ -59,8 +61,12 @@ struct COp {
 };
 
 struct CLessonStep {
+    CSourceLoc m_loc;
     std::vector<std::string> m_lines;
     bool m_bBlank = false;  // starts from an empty picture instead of a copy of the previous one
+    int m_nLine = 0;        // the program line (1-based) this step executes; 0 when the lesson gives no program
+    // After the step: each variable box's name (an array's element as "a[2]") and the value it shows.
+    std::vector<std::pair<std::string, std::string>> m_shown;
     std::vector<COp> m_ops;
 };
 
@@ -70,6 +76,10 @@ struct CLessonDef {
     std::string m_strName;
     std::string m_strTitle;
     std::vector<CLessonStep> m_steps;
+    std::vector<std::string> m_program;  // the lesson's whole program, when it gives one
+    std::string m_strInput;              // the program's standard input
+    bool m_bInputGiven = false;
+    std::string m_strOutput;  // what the output box written last shows at the end of the lesson
 };
 
 struct CLessonScript {

@@ -49,7 +49,8 @@ CUseCase::CUseCase(const char* const* script, int beginIndex)
 CUseCase::CUseCase(const CUseCase& other)
     : m_nCurrentStep(other.m_nCurrentStep), m_nPreviousStep(other.m_nPreviousStep),
       m_background(other.m_background), m_steps(other.m_steps), m_strTitle(other.m_strTitle),
-      m_nLesson(other.m_nLesson), m_strName(other.m_strName), m_builder(other.m_builder)
+      m_nLesson(other.m_nLesson), m_strName(other.m_strName), m_builder(other.m_builder),
+      m_program(other.m_program), m_strInput(other.m_strInput), m_bInputGiven(other.m_bInputGiven)
 {
 }
 

@@ -33,4 +33,8 @@ public:
     CString m_strName;
     // Builds the storyboard instead of the lesson table's builder (lessons read from files).
     std::function<void()> m_builder;
+    // The lesson's whole program, when it gives one: the listing shows it and each step points at a line.
+    std::vector<CString> m_program;
+    CString m_strInput;  // the program's standard input
+    bool m_bInputGiven = false;
 };

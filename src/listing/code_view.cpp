@@ -1,6 +1,8 @@
 // The code listing pane: filling the list, stepping and restarting.
 #include "listing/code_view.h"
 
+#include <string>
+
 #include "course/kemo_doc.h"
 #include "listing/list_accessible.h"
 
@@ -44,10 +46,8 @@ void CCodeView::OnUpdate(CView*, LPARAM lHint, CObject*)
         break;
     case HINT_GO_TO_STEP: {
         CKemoDoc* pDoc = GetDocument();
-        if (pDoc && pDoc->m_nRequestedStep >= 0 && pDoc->m_nRequestedStep < m_list.GetCount()) {
-            m_list.SetCurSel(pDoc->m_nRequestedStep);
-            OnListSelChange();
-        }
+        if (pDoc && pDoc->m_nRequestedStep >= 0 && pDoc->m_nRequestedStep < StepCount())
+            GoToStep(pDoc->m_nRequestedStep);
         break;
     }
     default:
@@ -61,10 +61,49 @@ void CCodeView::FillList()
 {
     m_list.ResetList();
     CKemoDoc* pDoc = GetDocument();
-    if (pDoc && pDoc->HasCurrentCase()) {
-        for (const CStep& step : pDoc->GetCurrentCase().m_steps)
+    if (!pDoc || !pDoc->HasCurrentCase())
+        return;
+    const CUseCase& useCase = pDoc->GetCurrentCase();
+    if (useCase.m_program.empty()) {
+        for (const CStep& step : useCase.m_steps)
             m_list.AddStep(step);
+        return;
     }
+    const int digits = int(std::to_string(useCase.m_program.size()).size());
+    for (size_t i = 0; i < useCase.m_program.size(); ++i)
+        m_list.AddProgramLine(int(i + 1), digits, useCase.m_program[i]);
+}
+
+bool CCodeView::ShowsProgram() const
+{
+    CKemoDoc* pDoc = GetDocument();
+    return pDoc && pDoc->HasCurrentCase() && !pDoc->GetCurrentCase().m_program.empty();
+}
+
+int CCodeView::CurrentStep() const
+{
+    if (!ShowsProgram())
+        return m_list.GetCurSel();
+    return m_list.GetCurSel() == -1 ? -1 : GetDocument()->GetCurrentCase().m_nCurrentStep;
+}
+
+int CCodeView::StepCount() const
+{
+    return ShowsProgram() ? int(GetDocument()->GetCurrentCase().m_steps.size()) : m_list.GetCount();
+}
+
+void CCodeView::GoToStep(int step)
+{
+    if (!ShowsProgram()) {
+        m_list.SetCurSel(step);
+        OnListSelChange();
+        return;
+    }
+    CUseCase& useCase = GetDocument()->GetCurrentCase();
+    m_list.SetCurSel(useCase.m_steps[size_t(step)].m_nLine - 1);
+    useCase.m_nPreviousStep = useCase.m_nCurrentStep;
+    useCase.m_nCurrentStep = step;
+    GetDocument()->UpdateAllViews(this, HINT_STEP_CHANGED, nullptr);
 }
 
 void CCodeView::SetZoom(double factor)
@@ -99,17 +138,15 @@ BOOL CCodeView::OnControlNotify(UINT nID, int nCode)
 
 void CCodeView::StepForward()
 {
-    const int sel = m_list.GetCurSel();
-    const int count = m_list.GetCount();
+    const int sel = CurrentStep();
+    const int count = StepCount();
     if (sel == -1 || count < 2) {
         // A one-step lesson lands on its only step again.
         if (count == 0)
             return;
-        m_list.SetCurSel(0);
-        OnListSelChange();
+        GoToStep(0);
     } else if (sel + 1 < count) {
-        m_list.SetCurSel(sel + 1);
-        OnListSelChange();
+        GoToStep(sel + 1);
     } else {
         Restart();
     }
@@ -117,12 +154,11 @@ void CCodeView::StepForward()
 
 void CCodeView::StepBack()
 {
-    const int sel = m_list.GetCurSel();
+    const int sel = CurrentStep();
     if (sel == -1)
         return;
     if (sel - 1 >= 0) {
-        m_list.SetCurSel(sel - 1);
-        OnListSelChange();
+        GoToStep(sel - 1);
     } else {
         Restart();
     }
@@ -149,6 +185,18 @@ void CCodeView::OnListSelChange()
     if (!pDoc || !pDoc->HasCurrentCase())
         return;
     CUseCase& useCase = pDoc->GetCurrentCase();
+    if (!useCase.m_program.empty()) {
+        // A program line picks the next step that executes it, or the first one after the lesson's end.
+        const int count = int(useCase.m_steps.size());
+        const int current = useCase.m_nCurrentStep;
+        for (int k = 1; k <= count; ++k) {
+            const int step = ((current < 0 ? -1 : current) + k) % count;
+            if (useCase.m_steps[size_t(step)].m_nLine == sel + 1)
+                return GoToStep(step);
+        }
+        m_list.SetCurSel(current < 0 ? -1 : useCase.m_steps[size_t(current)].m_nLine - 1);
+        return;
+    }
     useCase.m_nPreviousStep = useCase.m_nCurrentStep;
     useCase.m_nCurrentStep = sel;
     pDoc->UpdateAllViews(this, HINT_STEP_CHANGED, nullptr);

@@ -38,8 +38,14 @@ private:
     void StepBack();
     // Clears the selection and makes the same lesson current again, from its start.
     void Restart();
-    // Fills the list with the current lesson's steps.
+    // Fills the list with the current lesson's steps, or its whole program when it gives one.
     void FillList();
+    // A lesson that gives its program lists the program's lines; the steps point at them.
+    bool ShowsProgram() const;
+    int CurrentStep() const;
+    int StepCount() const;
+    // Makes the step current (its item, or its program line, selected) and tells the other views.
+    void GoToStep(int step);
 
     CTextListCtrl m_list;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "listing/keywords.h"
 #include "listing/split_step.h"
@@ -12,6 +13,7 @@
 
 namespace {
 constexpr COLORREF kSelectedBack = RGB(255, 255, 180);
+constexpr COLORREF kLineNumber = RGB(128, 128, 128);
 } // namespace
 
 CTextListCtrl::CTextListCtrl() : m_nMaxWidth(0), m_fLineSpacing(1.5f)
@@ -56,6 +58,19 @@ void CTextListCtrl::AddStep(const CStep& step)
     // MeasureItem runs inside AddString and reads the new item's chunks, so they go in first.
     m_itemChunks.push_back(SplitStep(step.m_lines, m_keywords));
     AddString(step.m_lines.front());
+}
+
+void CTextListCtrl::AddProgramLine(int number, int digits, const CString& line)
+{
+    std::string label = std::to_string(number);
+    label.insert(0, size_t(std::max(0, digits - int(label.size()))), ' ');
+    CTextChunk numberChunk{CString(label.c_str())};
+    numberChunk.m_crColor = kLineNumber;
+    std::vector<CTextChunk> chunks{numberChunk};
+    for (CTextChunk& chunk : SplitStep({line}, m_keywords))
+        chunks.push_back(std::move(chunk));
+    m_itemChunks.push_back(std::move(chunks));
+    AddString(line);
 }
 
 void CTextListCtrl::ResetList()

@@ -19,6 +19,9 @@ public:
     // Appends one item for the step (which has at least one code line); its height follows from the
     // number of rows the step's chunks take.
     void AddStep(const CStep& step);
+    // Appends one row of a lesson's whole program: its number (grey, right-aligned to digits places)
+    // and the line's chunks.
+    void AddProgramLine(int number, int digits, const CString& line);
     // Empties the list and forgets the widest row. The horizontal extent stays.
     void ResetList();
 

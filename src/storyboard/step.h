@@ -54,4 +54,5 @@ public:
 
     std::vector<CString> m_lines;
     std::vector<CFrame> m_frames;
+    int m_nLine = 0;  // the line of the lesson's program this step executes (1-based), or 0
 };

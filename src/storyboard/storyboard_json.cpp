@@ -92,11 +92,22 @@ std::string DrawObjectToJson(const CDrawObject& o)
 std::string UseCaseToJson(const CUseCase& c)
 {
     std::string s = "{\"name\": " + Quote(c.m_strName) + ", \"title\": " + Quote(c.m_strTitle) +
-                    ", \"lesson\": " + std::to_string(c.m_nLesson) +
-                    ",\n \"background\": " + DrawObjectToJson(c.m_background) + ",\n \"steps\": [";
+                    ", \"lesson\": " + std::to_string(c.m_nLesson);
+    if (!c.m_program.empty()) {
+        s += ",\n \"program\": [";
+        for (size_t k = 0; k < c.m_program.size(); ++k)
+            s += (k ? ", " : "") + Quote(c.m_program[k]);
+        s += "]";
+    }
+    if (c.m_bInputGiven)
+        s += ", \"input\": " + Quote(c.m_strInput);
+    s += ",\n \"background\": " + DrawObjectToJson(c.m_background) + ",\n \"steps\": [";
     for (size_t i = 0; i < c.m_steps.size(); ++i) {
         const CStep& step = c.m_steps[i];
-        s += i ? ",\n  {\"lines\": [" : "\n  {\"lines\": [";
+        s += i ? ",\n  {" : "\n  {";
+        if (!c.m_program.empty())
+            s += "\"line\": " + std::to_string(step.m_nLine) + ", ";
+        s += "\"lines\": [";
         for (size_t k = 0; k < step.m_lines.size(); ++k)
             s += (k ? ", " : "") + Quote(step.m_lines[k]);
         s += "], \"frames\": [";

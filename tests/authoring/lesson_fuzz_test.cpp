@@ -28,11 +28,14 @@ long long EnvNumber(const char* name, long long fallback)
 std::vector<std::string> ExampleTexts()
 {
     std::vector<std::string> texts;
-    const QDir dir(QStringLiteral(KEMO_LESSONS_DIR));
-    for (const QString& name : dir.entryList({QStringLiteral("*.lesson")})) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            texts.push_back(file.readAll().toStdString());
+    // The course's lessons bring programs, passes, arrows, arrays, frames and the heap.
+    for (const QString& folder : {QStringLiteral(KEMO_LESSONS_DIR), QStringLiteral(KEMO_LESSONS_DIR "/course")}) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.lesson")})) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                texts.push_back(file.readAll().toStdString());
+        }
     }
     return texts;
 }
