@@ -23,11 +23,11 @@ void Swap(Pair& a, Pair& b)
 }
 int main()
 {
-    Pair items[10] = {{7, "g"}, {3, "c"}, {9, "i"}, {1, "a"}, {8, "h"},
-                      {2, "b"}, {6, "f"}, {4, "d"}, {10, "j"}, {5, "e"}};
+    Pair items[16] = {{7, "g"}, {3, "c"}, {9, "i"}, {1, "a"}, {8, "h"}, {14, "n"}, {11, "k"}, {16, "p"},
+                      {2, "b"}, {6, "f"}, {4, "d"}, {10, "j"}, {13, "m"}, {5, "e"}, {15, "o"}, {12, "l"}};
     int* counter = new int(0);
-    for (int i = 0; i < 10; i++)
-        for (int j = 0; j + 1 < 10 - i; j++)
+    for (int i = 0; i < 16; i++)
+        for (int j = 0; j + 1 < 16 - i; j++)
             if (items[j].key > items[j + 1].key) {
                 Swap(items[j], items[j + 1]);
                 ++*counter;
@@ -73,6 +73,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             (lines ? floorWall : fullWall).push_back(wall);
+
             (lines ? floorSteps : fullSteps).push_back(r.record.stepSeconds);
             steps = r.record.lines.size();
         }
@@ -83,5 +84,6 @@ int main(int argc, char** argv)
                 steps / ls);
     std::printf("whole run:  traced %.2f s, floor %.2f s: %.2fx (gdb start and the sandbox included)\n", fw, lw,
                 fw / lw);
+
     return 0;
 }

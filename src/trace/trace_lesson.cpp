@@ -132,16 +132,17 @@ public:
                 cells << Short(ValueText(e), 10);
                 cellWidth = std::max(cellWidth, Width(cells.last()) - 1);
             }
-            const int fit = std::max(1, (width - 1) / cellWidth);
             const int count = v.count > 0 ? v.count : int(cells.size());
-            if (cells.size() > std::min(fit, kMaxCells)) cells = cells.mid(0, std::min(fit, kMaxCells));
             QString title = label;
             if (v.kind == Value::Kind::Vector) title += QStringLiteral(" (size %1)").arg(count);
-            else if (count > cells.size()) title += QStringLiteral(" (%1 of %2)").arg(cells.size()).arg(count);
+            // The label takes a box of its own left of the elements.
+            const int labelCells = std::max(1, int(title.size() + 2) / 3);
+            const int fit = std::max(1, (width - labelCells) / cellWidth);
+            if (cells.size() > std::min(fit, kMaxCells)) cells = cells.mid(0, std::min(fit, kMaxCells));
             QStringList quoted;
             for (const QString& c : cells) quoted << Quote(c);
             Item item{Item::Kind::Array, QStringLiteral("array %1 at %2 width %3 color blue label %4%5")
-                                             .arg(name, Cell(column, row)).arg(cellWidth).arg(Quote(title), in)};
+                                             .arg(name, Cell(column + labelCells, row)).arg(cellWidth).arg(Quote(title), in)};
             item.cells = quoted;
             item.frame = frame;
             m_p.Add(name, item);

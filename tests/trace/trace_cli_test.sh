@@ -40,7 +40,7 @@ d = json.load(open(sys.argv[1]))
 assert d["program"][0] == "#include <iostream>", d.get("program")
 assert d["input"] == "2 5\n"
 lines = [s["line"] for s in d["steps"]]
-assert lines[:3] == [9, 10, 4] and lines[-1] == 14, lines
+assert lines[:4] == [8, 9, 10, 4] and lines[-1] == 14, lines
 PY
 "$KEMO" --trace "$WORK/sum.cpp" --input "$WORK/in.txt" --export "$WORK/gif" --format gif || fail "--export exit $?"
 ls "$WORK"/gif/*.gif >/dev/null 2>&1 || fail "--export wrote no GIF"

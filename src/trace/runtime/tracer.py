@@ -130,9 +130,11 @@ def read(v, name, depth=0):
             if is_string(t):
                 d['k'] = 'string'
                 try:
-                    d['v'] = v.format_string(raw=False)
+                    n = int(v['_M_string_length'])
+                    text = v['_M_dataplus']['_M_p'].string(length=min(n, 200)) if n else ''
+                    d['v'] = json.dumps(text, ensure_ascii=False)
                 except Exception:
-                    d['v'] = str(v)
+                    d['v'] = v.format_string(raw=False)
                 return d
             if is_vector(t):
                 d['k'] = 'vector'
@@ -240,6 +242,8 @@ def user_frames(frame):
             total += 1
             if len(shown) < FRAMES_SHOWN:
                 shown.append((f, sal.line))
+            if f.name() == 'main':
+                break       # what calls main is the C library's
         f = f.older()
     return shown, total
 
