@@ -21,6 +21,7 @@ constexpr int kRightColumn = 18;  // S
 constexpr int kRightWidth = 14;
 constexpr int kRightBottom = 14;
 constexpr int kMaxCells = 8;      // elements of an array drawn
+constexpr int kBoxWidth = 8;      // cells of a variable's box: "name == value"
 
 QString Cell(int column, int row)
 {
@@ -115,7 +116,7 @@ public:
         const QString label = Short(v.name, 12);
         if (v.kind == Value::Kind::Struct && !v.items.empty() && depth < 3) {
             Item head{Item::Kind::Text, QStringLiteral("rect %1 at %2 width %3 color blue %4%5")
-                                           .arg(name, Cell(column, row)).arg(width)
+                                           .arg(name, Cell(column, row)).arg(std::min(width, kBoxWidth))
                                            .arg(Quote(label + QStringLiteral(" : ") + Short(v.type, 16)), in)};
             head.frame = frame;
             m_p.Add(name, head);
@@ -154,6 +155,7 @@ public:
         QString text = ValueText(v);
         if (v.kind == Value::Kind::Vector || v.kind == Value::Kind::Array)
             text = v.unset ? QStringLiteral("?") : QStringLiteral("{} (size 0)");
+        width = std::min(width, kBoxWidth);
         Item item{Item::Kind::Box, QStringLiteral("var %1 box at %2 width %3 color %4 label %5%6")
                                        .arg(name, Cell(column, row)).arg(width)
                                        .arg(QStringLiteral("blue"), Quote(label), in)};
@@ -386,19 +388,19 @@ public:
         }
     }
 
-    // The last lines that fit the output box.
-    QString Shown() const
+    // What the console gained since the last call (the output box keeps what was written before).
+    QString TakeNew()
     {
-        QStringList lines = m_text.split('\n');
-        if (lines.size() > 3) lines = lines.mid(lines.size() - 3);
-        for (QString& l : lines) l = Short(l, 60);
-        return lines.join('\n');
+        const QString added = m_text.mid(m_taken);
+        m_taken = int(m_text.size());
+        return added;
     }
 
 private:
     QByteArray m_input;
     QString m_text;
     int m_echoed = 0;
+    int m_taken = 0;
 };
 
 // The variable a line copies from, when the line reads `target = source...` or `T target = source...`.
@@ -470,15 +472,42 @@ QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine)
 
 }  // namespace
 
+namespace {
+
+void Header(QTextStream& out, const QString& fileName, const QStringList& source)
+{
+    out << "chapter " << Quote(QString::fromUtf8(kChapter)) << '\n';
+    out << "lesson " << Quote(fileName) << '\n';
+    out << "title " << Quote(fileName) << '\n';
+    for (const QString& line : source) out << "program " << Quote(line) << '\n';
+}
+
+}  // namespace
+
+QString CompileErrorLessonText(const QString& fileName, const QStringList& source, const QString& messages)
+{
+    QString text;
+    QTextStream out(&text);
+    out << "# " << fileName << " did not compile: the compiler's messages.\n";
+    Header(out, fileName, source);
+    static const QRegularExpression error(QStringLiteral("^[^:\\n]*:(\\d+):(\\d+): (?:fatal )?error"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = error.match(messages);
+    const int line = m.hasMatch() ? std::clamp(m.captured(1).toInt(), 1, std::max(1, int(source.size()))) : 1;
+    QStringList shown = messages.split('\n');
+    if (shown.size() > 12) shown = shown.mid(0, 12);
+    out << "\nstep line " << line << '\n';
+    out << "  text errors at B2 size 31x12 color red fill white framed canvasfont margin 4 "
+        << Quote(QStringLiteral("The program did not compile:\n") + shown.join('\n')) << '\n';
+    return text;
+}
+
 QString LessonText(const Record& r)
 {
     QString text;
     QTextStream out(&text);
     out << "# " << r.fileName << ", traced: one step for each line the program ran. Replaying it runs no code.\n";
-    out << "chapter " << Quote(QString::fromUtf8(kChapter)) << '\n';
-    out << "lesson " << Quote(r.fileName) << '\n';
-    out << "title " << Quote(r.fileName) << '\n';
-    for (const QString& line : r.source) out << "program " << Quote(line) << '\n';
+    Header(out, r.fileName, r.source);
     if (!r.input.isEmpty()) out << "input " << Quote(QString::fromUtf8(r.input)) << '\n';
 
     Slots places;
@@ -503,7 +532,6 @@ QString LessonText(const Record& r)
 
     Picture shown;
     Console console(r.input);
-    QString written;
     const int steps = int(r.lines.size());
     for (int i = 0; i < steps; ++i) {
         const State& next = i + 1 < steps ? r.lines[i + 1] : after;
@@ -513,10 +541,7 @@ QString LessonText(const Record& r)
         const QString code = line >= 1 && line <= r.source.size() ? r.source[line - 1] : QString();
         for (const QString& s : Diff(shown, picture, code)) out << "  " << s << '\n';
         console.Add(next);
-        if (console.Shown() != written) {
-            written = console.Shown();
-            out << "  write out " << Quote(written) << '\n';
-        }
+        if (const QString added = console.TakeNew(); !added.isEmpty()) out << "  write out " << Quote(added) << '\n';
         if (i + 1 == steps) {
             const QString message = EndMessage(r);
             if (!message.isEmpty())

@@ -14,4 +14,8 @@ inline constexpr const char* kChapter = "My programs";
 // The lesson file text that replays `record`; it runs no code when played.
 QString LessonText(const Record& record);
 
+// A one-step lesson for a program that did not compile: the listing with the first error's line marked
+// and the compiler's messages in a red box.
+QString CompileErrorLessonText(const QString& fileName, const QStringList& source, const QString& messages);
+
 }  // namespace trace

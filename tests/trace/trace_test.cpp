@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -74,6 +75,15 @@ int Processes(const QString& comm)
         if (QFile f(QStringLiteral("/proc/%1/comm").arg(pid)); f.open(QIODevice::ReadOnly) && f.readAll().trimmed() == comm.toUtf8())
             ++n;
     return n;
+}
+
+// Everything the lesson writes into its output box, as the lesson file spells it.
+QString Written(const QString& lesson)
+{
+    QString all;
+    static const QRegularExpression write(QStringLiteral("^  write out \"(.*)\"$"), QRegularExpression::MultilineOption);
+    for (auto it = write.globalMatch(lesson); it.hasNext();) all += it.next().captured(1);
+    return all;
 }
 
 struct Case {
@@ -272,7 +282,7 @@ std::vector<Case> Cases()
              EXPECT_EQ(ValueAt(r, At(r, 10), "total"), "9");
              const QString lesson = LessonText(r);
              EXPECT_TRUE(lesson.contains("array f0_a at"));
-             EXPECT_TRUE(lesson.contains("var f0_sum box at C5 width 14 color blue label \"sum\" in f0 = \"?\"")) << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains("var f0_sum box at C5 width 8 color blue label \"sum\" in f0 = \"?\"")) << lesson.toStdString();
          }},
         {"std::string and std::vector", kText, "", [](const Result& res) {
              const Record& r = res.record;
@@ -293,7 +303,7 @@ std::vector<Case> Cases()
              EXPECT_EQ(r.end, End::Input);
              EXPECT_EQ(r.endLine, 8);
              EXPECT_EQ(EndMessage(r), "Line 8: the program waits for input, and there is none left.");
-             EXPECT_TRUE(LessonText(r).contains("write out \"Two numbers: 3 4\\n7\\n\""));
+             EXPECT_EQ(Written(LessonText(r)), "Two numbers: 3 4\\n7\\n");
          }},
         {"writing outside the sandbox", kEscape, "", [](const Result& res) {
              EXPECT_EQ(Output(res.record), "refused\n");
