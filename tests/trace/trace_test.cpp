@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "authoring/lesson_parser.h"
 #include "trace/trace_lesson.h"
 #include "trace/trace_run.h"
 
@@ -84,6 +85,15 @@ QString Written(const QString& lesson)
     static const QRegularExpression write(QStringLiteral("^  write out \"(.*)\"$"), QRegularExpression::MultilineOption);
     for (auto it = write.globalMatch(lesson); it.hasNext();) all += it.next().captured(1);
     return all;
+}
+
+// The lesson text reads back through the lesson parser without errors.
+void ExpectReadsBack(const QString& lesson)
+{
+    const CLessonScript script = ParseLessonText(lesson.toStdString(), QStringLiteral("traced.lesson"), QDir::tempPath());
+    EXPECT_FALSE(script.HasErrors()) << (script.m_diagnostics.empty() ? std::string()
+                                         : FormatDiagnostic(script, script.m_diagnostics.front()))
+                                     << "\n" << lesson.toStdString();
 }
 
 struct Case {
@@ -336,6 +346,7 @@ TEST_F(TraceTest, ProgramsTraceToTheirFacts)
         const Result r = Trace(c.source, c.input);
         ASSERT_EQ(r.status, Result::Status::Traced) << r.message.toStdString();
         c.check(r);
+        ExpectReadsBack(LessonText(r.record));
     }
 }
 
@@ -370,6 +381,7 @@ TEST_F(TraceTest, EveryBadEndKeepsTheEarlierStepsAndSaysWhereItHappened)
         EXPECT_EQ(r.record.lines[0].line, 7);
         EXPECT_EQ(r.record.lines[1].line, 8);
         EXPECT_TRUE(LessonText(r.record).contains("color red fill white"));
+        ExpectReadsBack(LessonText(r.record));
     }
 }
 
@@ -378,6 +390,10 @@ TEST_F(TraceTest, ACompileErrorGivesTheCompilersMessages)
     const Result r = Trace("int main()\n{\n    int x = y;\n}\n", {});
     EXPECT_EQ(r.status, Result::Status::CompileError);
     EXPECT_TRUE(r.message.contains("prog.cpp:3:13: error")) << r.message.toStdString();
+    const QString lesson = CompileErrorLessonText(r.record.fileName, r.record.source, r.message);
+    EXPECT_TRUE(lesson.contains("\nstep line 3\n")) << "the step marks the line of the first error";
+    EXPECT_TRUE(lesson.contains("prog.cpp:3:13: error"));
+    ExpectReadsBack(lesson);
 }
 
 TEST_F(TraceTest, CancellingEndsTheRunAndItsProcesses)
