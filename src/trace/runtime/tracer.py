@@ -52,13 +52,6 @@ UNSET_FLOAT = {4: struct.unpack('<f', b'\xfe' * 4)[0], 8: struct.unpack('<d', b'
 pointer_targets = {}            # address -> (pointee type) of every pointer seen this step
 
 
-def unset_int(v, t):
-    try:
-        return (int(v) & ((1 << (8 * t.sizeof)) - 1)) == UNSET.get(t.sizeof, -1)
-    except Exception:
-        return False
-
-
 def type_name(t):
     try:
         return str(t)
@@ -166,12 +159,18 @@ def read(v, name, depth=0):
                 d['v'] = '?'
             return d
         if code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_ENUM):
-            if unset_int(v, t) and code != gdb.TYPE_CODE_BOOL or (code == gdb.TYPE_CODE_BOOL and int(v) == 0xfe):
+            n = int(v)
+            # Integers are formatted here: asking gdb for the text looks for a pretty printer every time.
+            if (n & ((1 << (8 * t.sizeof)) - 1)) == UNSET.get(t.sizeof, -1):
                 d['u'] = 1
                 d['v'] = '?'
+            elif code == gdb.TYPE_CODE_BOOL:
+                d['v'] = 'true' if n else 'false'
             elif code == gdb.TYPE_CODE_CHAR or (code == gdb.TYPE_CODE_INT and t.sizeof == 1):
-                c = int(v) & 0xff
-                d['v'] = "'%s'" % chr(c) if 32 <= c < 127 else str(int(v))
+                c = n & 0xff
+                d['v'] = "'%s'" % chr(c) if 32 <= c < 127 else str(n)
+            elif code == gdb.TYPE_CODE_INT:
+                d['v'] = str(n)
             else:
                 d['v'] = str(v)
             return d
@@ -349,7 +348,12 @@ def new_output():
     return data.decode('utf-8', 'replace')
 
 
+HAS_INPUT = os.path.getsize('input.txt') > 0
+
+
 def input_used():
+    if not HAS_INPUT:
+        return 0
     try:
         pid = gdb.selected_inferior().pid
         with open('/proc/%d/fdinfo/0' % pid) as f:
