@@ -70,6 +70,15 @@ public:
          "--export (may be repeated).",
          "FILE"});
     const QCommandLineOption m_format = Add({"format", ExportFormatHelp(), "FORMAT", "png"});
+    const QCommandLineOption m_trace = AddTool(
+        {"trace",
+         "Compile the C++ program FILE with g++ and trace it line by line under gdb, in a sandbox; the traced "
+         "lesson is what --dump-storyboard, --export and --to-lesson work on (printed as lesson text alone).",
+         "FILE"});
+    const QCommandLineOption m_input =
+        Add({"input", "The standard input of the program --trace runs (none when not given).", "FILE"});
+    const QCommandLineOption m_toLesson =
+        Add({"to-lesson", "With --trace: write the traced lesson as a lesson file OUT that replays it.", "OUT"});
     const QCommandLineOption m_register = AddTool(
         {"register", "Register the program and its documents with the desktop for this user, as the window does "
                      "when no installed package provides them, then quit."});

@@ -24,6 +24,8 @@ BOOL CKemoApp::InitInstance()
                                   {QStringLiteral("Liberation Serif"), true},
                                   {QStringLiteral("Liberation Sans"), true},
                                   {QStringLiteral("Liberation Mono"), false}});
+    // A learner's own program opens traced, as a lesson of its run.
+    m_openFilters << QStringLiteral("C++ Programs (*.cpp *.cc *.cxx)");
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
     AddDocTemplate(

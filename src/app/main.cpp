@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/desktop_registration.h"
 #include "app/kemo_app.h"
+#include "app/trace_command.h"
 #include "authoring/installed_course.h"
 #include "authoring/lesson_course.h"
 #include "course/course_list.h"
@@ -109,6 +110,14 @@ int main(int argc, char** argv)
         std::fputs(errors.c_str(), stderr);
         return 1;
     }
+    QStringList names = commandLine.Positional();
+    if (commandLine.IsSet(commandLine.m_trace)) {
+        const bool otherTool = commandLine.IsSet(commandLine.m_dump) || commandLine.IsSet(commandLine.m_export);
+        const int exitCode = TraceForTools(commandLine.Value(commandLine.m_trace), commandLine.Value(commandLine.m_input),
+                                           commandLine.Value(commandLine.m_toLesson), !otherTool, &files, &names);
+        if (exitCode >= 0)
+            return exitCode;
+    }
     if (commandLine.IsSet(commandLine.m_register) || commandLine.IsSet(commandLine.m_unregister))
         return Register(commandLine.IsSet(commandLine.m_register));
     // The course's own lesson files come after the built-in lessons, the files given after them.
@@ -123,11 +132,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
             return 2;
         }
-        return RunExportCommand(commandLine.Value(commandLine.m_export), commandLine.Positional(),
+        return RunExportCommand(commandLine.Value(commandLine.m_export), names,
                                 commandLine.Value(commandLine.m_format), QSize(w, h), CourseCasesWith(files),
                                 files.empty());
     }
     if (commandLine.IsSet(commandLine.m_dump))
-        return DumpStoryboard(commandLine.Positional(), files);
+        return DumpStoryboard(names, files);
     return ListCourse(files);
 }

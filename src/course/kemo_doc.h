@@ -62,6 +62,15 @@ public:
     int m_nRequestedStep = -1;
 
 private:
+    // Shows the lessons read again on the same lesson and step.
+    void ShowReloadedLessons();
+    // Traces the open program again after it was saved; the last good trace stays on errors.
+    void RetraceProgram();
+
+    // The C++ program the lessons were traced from ("" for a lesson file), its input and traced text.
+    QString m_strProgram;
+    QByteArray m_programInput;
+    QByteArray m_programSource;
     std::vector<CString> m_fileLessonNames;
     std::shared_ptr<CLessonFileWatcher> m_pWatcher;
 };

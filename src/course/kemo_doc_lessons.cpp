@@ -1,4 +1,5 @@
 // The document's lesson file: opening, saving, registering its lessons and reloading it when it changes.
+#include <QFile>
 #include <QWidget>
 #include <algorithm>
 
@@ -6,6 +7,7 @@
 #include "authoring/lesson_file_watcher.h"
 #include "authoring/lesson_player.h"
 #include "course/kemo_doc.h"
+#include "course/program_trace.h"
 #include "platform/safe_open.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
@@ -33,14 +35,31 @@ BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
     QByteArray text;
     if (!ReadFileForOpen(lpszPathName, &text))
         return FALSE;
+    const QString path = DisplayPath(CString(lpszPathName));
+    // A C++ program is traced, and the lesson of its run is what opens.
+    const bool program = IsProgramFile(path);
+    const QByteArray source = text;
+    QByteArray input = program && path == m_strProgram ? m_programInput : QByteArray();
+    if (program) {
+        QString error;
+        if (!AskProgramInput(path, source, &input))
+            return FALSE;
+        if (!TraceProgramForWindow(path, input, &text, &error)) {
+            AfxMessageBox("The program cannot be traced:\n" + CString::FromQString(error), MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+    }
     CLessonDocument lessons;
     std::string errors;
-    if (!lessons.LoadText(DisplayPath(CString(lpszPathName)), text, &errors)) {
+    if (!lessons.LoadText(path, text, &errors)) {
         AfxMessageBox("The lessons cannot be opened:\n" + ToCString(errors), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     LoadOpenedDocument();
     m_lessons = lessons;
+    m_strProgram = program ? path : QString();
+    m_programInput = input;
+    m_programSource = program ? source : QByteArray();
     if (!m_pWatcher)
         m_pWatcher = std::make_shared<CLessonFileWatcher>([this] { ReloadLessons(); });
     m_pWatcher->Watch(m_lessons.HasLessons() ? m_lessons.Path() : QString());
@@ -49,6 +68,12 @@ BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CKemoDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
+    // A traced program's lesson never goes over the program itself.
+    if (!m_strProgram.isEmpty() && IsProgramFile(DisplayPath(CString(lpszPathName)))) {
+        AfxMessageBox("The traced lesson is saved as a lesson file: choose Save As and a name ending in .lesson.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     // The built-in course alone saves as an empty file.
     if (!m_lessons.HasLessons())
         return CDocument::OnSaveDocument(lpszPathName);
@@ -92,8 +117,33 @@ std::vector<CCourseEntry> CKemoDoc::RegisterFileLessons()
     return entries;
 }
 
+void CKemoDoc::RetraceProgram()
+{
+    QByteArray source;
+    if (!ReadDocumentBytes(QFile::encodeName(m_strProgram), &source, nullptr, 1024 * 1024) || source == m_programSource)
+        return;
+    QByteArray text;
+    QString error;
+    std::string errors;
+    if (!TraceProgramForWindow(m_strProgram, m_programInput, &text, &error)) {
+        ShowStatus("Program not traced again: " + CString::FromQString(error));
+        return;
+    }
+    if (!m_lessons.LoadText(m_strProgram, text, &errors)) {
+        ShowStatus("Program not traced again: " + ToCString(errors.substr(0, errors.find('\n'))));
+        return;
+    }
+    m_programSource = source;
+    ShowReloadedLessons();
+    ShowStatus("Traced again " + CString::FromQString(m_strProgram));
+}
+
 void CKemoDoc::ReloadLessons()
 {
+    if (!m_strProgram.isEmpty()) {
+        RetraceProgram();
+        return;
+    }
     // Editors write other files beside the lesson file (swap files, backups): only its own change counts.
     if (m_lessons.IsUnchangedOnDisk())
         return;
@@ -103,6 +153,12 @@ void CKemoDoc::ReloadLessons()
         ShowStatus("Lesson file not reloaded: " + ToCString(first));
         return;
     }
+    ShowReloadedLessons();
+    ShowStatus("Reloaded " + CString::FromQString(m_lessons.Path()));
+}
+
+void CKemoDoc::ShowReloadedLessons()
+{
     const CString name = m_strCurrentCase;
     const int step = HasCurrentCase() ? GetCurrentCase().m_nCurrentStep : -1;
     // The tree view registers the lessons again while it rebuilds.
@@ -113,5 +169,4 @@ void CKemoDoc::ReloadLessons()
         m_nRequestedStep = std::min(step, int(GetCurrentCase().m_steps.size()) - 1);
         UpdateAllViews(nullptr, HINT_GO_TO_STEP, nullptr);
     }
-    ShowStatus("Reloaded " + CString::FromQString(m_lessons.Path()));
 }

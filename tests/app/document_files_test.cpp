@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QDropEvent>
 #include <QFile>
@@ -32,6 +33,7 @@
 #include "platform/ui/view.h"
 #include "test_support.h"
 #include "time_limit.h"
+#include "trace/trace_run.h"
 
 namespace {
 // A document that holds a lesson: bytes that every path must keep.
@@ -94,6 +96,8 @@ protected:
     QStringList m_asked;   // the titles of the modal windows, in order
     QStringList m_messages;
     CModalAnswerer m_modals{[this](QWidget* w) {
+        if (qobject_cast<QProgressDialog*>(w))
+            return;  // a trace's progress goes by itself
         m_asked << w->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             m_messages << box->text();
@@ -155,6 +159,32 @@ TEST_F(DocumentFiles, OpeningAFileStartsTheCourseAfresh)
     EXPECT_TRUE(Tree()->selectedItems().isEmpty());
     SelectLesson("Quick Start");
     EXPECT_EQ(m_pDoc->GetCurrentCase().m_nLesson, 0) << "lessons are numbered afresh";
+}
+
+// A learner's program opens traced, as a lesson under "My programs"; saving the program traces it again on
+// the same lesson and step, and saving the document never writes over the program.
+TEST_F(DocumentFiles, AProgramOpensTracedAndIsTracedAgainWhenSaved)
+{
+    if (!trace::MissingToolMessage().isEmpty())
+        GTEST_SKIP() << trace::MissingToolMessage().toStdString();
+    const QByteArray program = Path("count.cpp");
+    const QByteArray second = "int main()\n{\n    int n = 1;\n    n = n + 1;\n    n = n * 3;\n    return n;\n}\n";
+    Write(program, "int main()\n{\n    int n = 1;\n    n = n + 1;\n    return n;\n}\n");
+    Open(program);
+    ASSERT_FALSE(Tree()->findItems("My programs", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    SelectLesson("count.cpp");
+    ASSERT_TRUE(m_pDoc->HasCurrentCase());
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_steps.size(), 4u) << "lines 3, 4, 5 and 6 ran";
+    QTest::mouseClick(m_pFrame->GetPaneViews()[1]->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseClick(m_pFrame->GetPaneViews()[1]->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    const int step = m_pDoc->GetCurrentCase().m_nCurrentStep;
+    Write(program, second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pDoc->HasCurrentCase() && m_pDoc->GetCurrentCase().m_steps.size() == 5u; },
+                                60000));
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, step) << "the same step shows after tracing again";
+    Key("Ctrl+S");
+    EXPECT_EQ(Contents(program), second) << "the traced lesson is never saved over the program";
+    EXPECT_EQ(m_messages.size(), 1);
 }
 
 // A path that cannot be opened, by each way a path comes in: the message names it, the program goes on

@@ -220,6 +220,8 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog, CSingleD
         if (pTemplate->GetDocString(ext, CSingleDocTemplate::filterExt))
             suffix = ext.ToQString().remove(0, ext.GetLength() > 0 && ext[0] == '.' ? 1 : 0);
     }
+    if (bOpenFileDialog)
+        filters << m_openFilters;
     filters << QStringLiteral("All Files (*)");
     CFileNameDialog dialog(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr,
                            bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));

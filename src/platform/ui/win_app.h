@@ -2,6 +2,8 @@
 // shell registration, the command line, the wait cursor and the file commands.
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     // There is one application object; it is what AfxGetApp returns while it exists.
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     ~CWinApp() override;
+
+    // More file types the Open dialog offers after the document template's ("Name (*.ext ...)").
+    QStringList m_openFilters;
 
     virtual BOOL InitInstance();
     // Saves the profile settings; returns the program's exit code.

@@ -1,0 +1,17 @@
+// Opening a learner's C++ program in the window: its input asked for, the trace run off the window's thread
+// with progress and Cancel, and the lesson text it gives.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whether the file is a C++ program to trace (.cpp, .cc, .cxx) rather than a lesson file or document.
+bool IsProgramFile(const QString& path);
+
+// Asks for the program's standard input when its source reads any; false when the learner cancelled.
+bool AskProgramInput(const QString& path, const QByteArray& source, QByteArray* input);
+
+// Traces the program and gives the lesson text to show: the traced run (a cancelled one up to where it
+// was), or the compiler's messages with the line marked. False with a message when it cannot be traced at
+// all (g++ or gdb missing, a file that cannot be read).
+bool TraceProgramForWindow(const QString& path, const QByteArray& input, QByteArray* lessonText, QString* error);
