@@ -2,7 +2,9 @@
 #include "app/command_line.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "platform/runtime_env.h"
 
@@ -93,6 +95,8 @@ int CKemoCommandLine::Read(int argc, char** argv)
         error = QStringLiteral("--help and --version stand alone; they take no other option or argument.");
     if (error.isEmpty() && Positional().size() > 1)
         error = QStringLiteral("Too many arguments: %1.").arg(Positional().join(QLatin1Char(' ')));
+    if (error.isEmpty())
+        error = MisuseOf();
     if (!error.isEmpty()) {
         Print(stderr, QStringLiteral("kemo: %1\n\n%2").arg(error, HelpText()));
         return 2;
@@ -113,6 +117,29 @@ int CKemoCommandLine::Read(int argc, char** argv)
         return 0;
     }
     return -1;
+}
+
+QString CKemoCommandLine::MisuseOf() const
+{
+    const bool exporting = m_parser.isSet(m_export);
+    for (const QCommandLineOption* option : {&m_size, &m_format}) {
+        if (!exporting && m_parser.isSet(*option))
+            return QStringLiteral("--%1 goes with --export.").arg(option->names().first());
+    }
+    if (Positional().isEmpty())
+        return {};
+    for (const QCommandLineOption* option : {&m_list, &m_check, &m_register, &m_unregister}) {
+        if (m_parser.isSet(*option))
+            return QStringLiteral("--%1 takes no other argument: %2.").arg(option->names().first(), Positional().first());
+    }
+    // The window opens a document: a name that names nothing is a mistake, said before any window is made.
+    // The name's own bytes are looked up, whatever the locale makes of them; what is there but cannot be
+    // read as a document is the window's to explain.
+    const QByteArray path = FirstPositionalBytes();
+    struct stat info;
+    if (!IsTool() && !path.isEmpty() && ::lstat(path.constData(), &info) != 0 && errno == ENOENT)
+        return QStringLiteral("No such file: %1.").arg(Positional().first());
+    return {};
 }
 
 QByteArray CKemoCommandLine::FirstPositionalBytes() const

@@ -36,6 +36,8 @@ private:
     std::vector<QByteArray> m_rawArguments;
     QList<QCommandLineOption> m_tools;
 
+    // What is wrong with options and arguments that parse but do not go together; empty when nothing is.
+    QString MisuseOf() const;
     // Adds an option of the window (or one that modifies a tool); returns it.
     QCommandLineOption Add(const QCommandLineOption& option);
     // Adds an option that runs a tool instead of the window; returns it.

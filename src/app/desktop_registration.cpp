@@ -38,6 +38,30 @@ QByteArray QuotedExec(const QString& path)
     return out + "\"";
 }
 
+// The program an entry's Exec key runs: its first word, unquoted as the desktop entry rules quote it.
+QString ExecProgram(const QString& entry)
+{
+    const QRegularExpressionMatch line =
+        QRegularExpression(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption).match(entry);
+    if (!line.hasMatch())
+        return {};
+    const QString value = line.captured(1).trimmed();
+    if (!value.startsWith(QLatin1Char('"')))
+        return value.section(QLatin1Char(' '), 0, 0);
+    QString program;
+    for (int i = 1; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('"'))
+            return program;
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+            ++i;
+            if (value[i] == QLatin1Char('\\') && i + 1 < value.size())
+                ++i;  // a quoted character is written with two backslashes: the key's escape and the quote's
+        }
+        program += value[i];
+    }
+    return program;
+}
+
 struct File {
     QString path;  // relative to the data folder
     QByteArray content;
@@ -56,6 +80,11 @@ QList<File> RegistrationFiles()
     for (const int size : kIconSizes) {
         const QString icon = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppIdText);
         files.append({icon, Resource(icon)});
+        // The documents' own icon, named after their type as the desktop looks it up.
+        const QString document = QStringLiteral("icons/hicolor/%1x%1/mimetypes/%2.png")
+                                     .arg(size)
+                                     .arg(QString(kMimeType).replace(QLatin1Char('/'), QLatin1Char('-')));
+        files.append({document, Resource(document)});
     }
     return files;
 }
@@ -155,10 +184,39 @@ bool IsDesktopRegistrationInstalled()
     return type && entry;
 }
 
-bool RegisterWithDesktop(QString* error)
+bool RemoveStaleRegistration(QString* notice, QString* error)
 {
-    if (qEnvironmentVariableIsSet("KEMO_NO_DESKTOP_REGISTRATION") || IsDesktopRegistrationInstalled())
+    const QString home = DataHome();
+    if (home.isEmpty())
         return true;
+    const QDir data(home);
+    const QString entryPath = data.filePath(QStringLiteral("applications/%1.desktop").arg(kAppIdText));
+    QFile entry(entryPath);
+    if (!entry.open(QIODevice::ReadOnly))
+        return true;
+    const bool ours = ReadRecord(data).contains(data.relativeFilePath(entryPath));
+    const QString exec = ExecProgram(QString::fromUtf8(entry.readAll()));
+    entry.close();
+    const bool runs = QFileInfo(exec).isAbsolute() ? QFileInfo(exec).isFile()
+                                                   : !QStandardPaths::findExecutable(exec).isEmpty();
+    if (!ours && (exec.isEmpty() || runs))
+        return true;  // the user's own entry, or one that still runs a program: not ours to remove
+    if (!UnregisterFromDesktop(error))
+        return false;
+    if (notice) {
+        *notice = QStringLiteral("Removed the desktop entry %1 (it ran %2): the installed package provides the "
+                                 "entry and the document type.")
+                      .arg(entryPath, exec.isEmpty() ? QStringLiteral("nothing") : exec);
+    }
+    return true;
+}
+
+bool RegisterWithDesktop(QString* error, QString* notice)
+{
+    if (qEnvironmentVariableIsSet("KEMO_NO_DESKTOP_REGISTRATION"))
+        return true;
+    if (IsDesktopRegistrationInstalled())
+        return RemoveStaleRegistration(notice, error);
     const QString home = DataHome();
     if (home.isEmpty())
         return true;

@@ -13,8 +13,14 @@ bool IsDesktopRegistrationInstalled();
 // Writes the user's registration unless an installed package provides it: the entry, the type and the
 // icons when they are missing or out of date, then the desktop and MIME databases when they changed or
 // are missing. Returns false when something could not be written, and says what in *error (when given);
-// the start-up goes on regardless.
-bool RegisterWithDesktop(QString* error = nullptr);
+// the start-up goes on regardless. Where an installed package provides it, a per-user registration that
+// would shadow it goes instead (see RemoveStaleRegistration).
+bool RegisterWithDesktop(QString* error = nullptr, QString* notice = nullptr);
+
+// Removes the user's desktop entry, type and icons when this program wrote them or the entry runs a
+// program that is gone: read before the system's, such an entry would keep starting an old build. Says
+// what it removed in *notice. Returns false and says why when something could not be removed.
+bool RemoveStaleRegistration(QString* notice, QString* error);
 
 // Removes what RegisterWithDesktop wrote, and the caches it made when nothing else uses them.
 // Returns false and says why when something could not be removed.

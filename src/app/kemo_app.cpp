@@ -2,6 +2,8 @@
 #include "app/kemo_app.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include "app/about_dlg.h"
 #include "app/after_first_paint.h"
@@ -13,6 +15,20 @@
 #include "course/kemo_view.h"
 #include "platform/fonts.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/status_bar.h"
+
+namespace {
+
+// A message of the start-up in the message pane of the main window's status bar.
+void ShowStartMessage(const QString& text)
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (CStatusBar* bar = frame ? frame->GetStatusBar() : nullptr)
+        bar->SetPaneText(0, CString::FromQString(text));
+}
+
+} // namespace
 
 CKemoApp::CKemoApp() { RegisterAppResources(); }
 
@@ -45,7 +61,14 @@ BOOL CKemoApp::InitInstance()
     // The desktop learns about the program once its window is on the screen; failures do not stop the start.
     // The program's path, which the entry names, is found here first: the registration's thread only reads it.
     QCoreApplication::applicationFilePath();
-    RunAfterFirstPaint(m_pMainWnd->GetWidget(), [] { RegisterWithDesktop(); });
+    RunAfterFirstPaint(m_pMainWnd->GetWidget(), [frame = QPointer<QWidget>(m_pMainWnd->GetWidget())] {
+        QString error;
+        QString notice;
+        const bool registered = RegisterWithDesktop(&error, &notice);
+        const QString message = registered ? notice : QStringLiteral("The desktop registration failed: ") + error;
+        if (!message.isEmpty() && frame)
+            QMetaObject::invokeMethod(frame, [message] { ShowStartMessage(message); }, Qt::QueuedConnection);
+    });
     CallAfterFirstPaint(m_pMainWnd->GetWidget(), [] { EnsureFontsLoaded(); });
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();

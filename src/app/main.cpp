@@ -59,12 +59,19 @@ int DumpStoryboard(const QStringList& names, const CLessonScripts& files)
 // Registers the program with the user's desktop, or removes that registration.
 int Register(bool add)
 {
+    QString error;
     if (add && IsDesktopRegistrationInstalled()) {
+        QString notice;
+        if (!RemoveStaleRegistration(&notice, &error)) {
+            std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+        if (!notice.isEmpty())
+            std::printf("kemo: %s\n", notice.toLocal8Bit().constData());
         std::printf("kemo: an installed package provides the desktop entry and the document type; nothing "
                     "was written.\n");
         return 0;
     }
-    QString error;
     if (add ? RegisterWithDesktop(&error) : UnregisterFromDesktop(&error))
         return 0;
     std::fprintf(stderr, "kemo: %s\n", error.toLocal8Bit().constData());

@@ -9,15 +9,14 @@
 namespace {
 
 // The installed module lies beside the program's folder (bin/kemo, lib/kemo/modules/kemo_print.so). A program run
-// from its build tree, and the tests, load the module built in the same tree, and only then.
+// from its build tree, and the tests, load the module built in the same tree, and only then: programs and tests
+// lie two folders below the tree's top, which holds CMake's cache. No path of the build tree is kept in the program.
 QStringList ModuleCandidates()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    QStringList candidates{QDir(programDir).filePath(QStringLiteral(KEMO_PRINT_MODULE_FROM_PROGRAM))};
-    const QString buildDir = QDir::cleanPath(QStringLiteral(KEMO_BUILD_DIR));
-    const QString program = QDir::cleanPath(programDir);
-    if (program == buildDir || program.startsWith(buildDir + QLatin1Char('/')))
-        candidates << QStringLiteral(KEMO_PRINT_MODULE_IN_BUILD);
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    QStringList candidates{programDir.filePath(QStringLiteral(KEMO_PRINT_MODULE_FROM_PROGRAM))};
+    if (QFileInfo(programDir.filePath(QStringLiteral("../../CMakeCache.txt"))).isFile())
+        candidates << QDir::cleanPath(programDir.filePath(QStringLiteral(KEMO_PRINT_MODULE_IN_BUILD)));
     return candidates;
 }
 

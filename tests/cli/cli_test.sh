@@ -50,7 +50,7 @@ while IFS='|' read -r args message; do
   set -e
   [ $code -eq 2 ] || fail "kemo $args exits $code, not 2"
   [ ! -s "$WORK/bad.out" ] || fail "kemo $args wrote to standard output"
-  grep -qF "$message" "$WORK/bad.err" || fail "kemo $args does not say: $message"
+  grep -qF -e "$message" "$WORK/bad.err" || fail "kemo $args does not say: $message"
   grep -q '^Usage: kemo \[options\]' "$WORK/bad.err" || fail "kemo $args does not show the usage"
 done <<'CASES'
 --bogus|Unknown option 'bogus'
@@ -59,6 +59,11 @@ done <<'CASES'
 -h a.pxq|stand alone
 --export|Missing value after '--export'
 -platform offscreen one.pxq two.pxq|Too many arguments
+--size 640x400 --list|--size goes with --export
+--format gif|--format goes with --export
+--list Simple|--list takes no other argument
+--register extra|--register takes no other argument
+no-such-document.pxq|No such file: no-such-document.pxq
 CASES
 
 "$KEMO" --help >"$WORK/help.txt"

@@ -6,6 +6,10 @@ KEMO=$1
 source "$(dirname "$0")/x_session.sh"
 
 [ "$(xdotool getwindowname "$WIN")" = "Pexa Intro to C++ Programming" ] || fail "caption"
+# The desktop entry names the window's class, so that the desktop ties the window to its entry.
+class=$(xprop -id "$WIN" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+grep -qx "StartupWMClass=$class" "$(dirname "$0")/../../res/desktop/example.pexa.kemo.desktop" ||
+  fail "the window's class $class is not the entry's StartupWMClass"
 read -r WX WY WW WH < <(geometry)
 [ "$WW" -ge 1200 ] && [ "$WH" -ge 700 ] || fail "window is ${WW}x${WH}, not screen-sized"
 

@@ -3,6 +3,7 @@
 # then starts the installed program with a private HOME with and without a system-wide installation.
 set -euo pipefail
 BUILD=$(cd "$1" && pwd)
+SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 WORK=$(mktemp -d)
 KEMO_PID=
 trap '[ -z "$KEMO_PID" ] || kill $KEMO_PID 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -13,7 +14,9 @@ P=$WORK/prefix
 cmake --install "$BUILD" --prefix "$P" >/dev/null
 for f in bin/kemo share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/mime/packages/$ID.xml \
          share/doc/kemo/copyright share/doc/kemo/changelog.gz share/man/man1/kemo.1.gz \
-         share/icons/hicolor/scalable/apps/$ID.svg lib/kemo/modules/kemo_print.so; do
+         share/icons/hicolor/scalable/apps/$ID.svg lib/kemo/modules/kemo_print.so \
+         share/icons/hicolor/scalable/mimetypes/application-x-pexa-document.svg \
+         share/icons/hicolor/48x48/mimetypes/application-x-pexa-document.png share/bash-completion/completions/kemo; do
   [ -f "$P/$f" ] || fail "$f is not installed"
 done
 # Printing is a module the program loads from beside its folder when the user prints; the program itself
@@ -24,6 +27,21 @@ readelf -d "$P/bin/kemo" >"$WORK/needed"
 ! grep -q 'NEEDED.*PrintSupport' "$WORK/needed" || fail "the program links the print support library"
 readelf -d "$P/lib/kemo/modules/kemo_print.so" >"$WORK/needed"
 grep -q 'NEEDED.*PrintSupport' "$WORK/needed" || fail "the print module lacks print support"
+# The manual page says what the exit statuses mean, which files the program keeps and what it reads from
+# the environment; the completion knows the options.
+man=$(zcat "$P/share/man/man1/kemo.1.gz")
+for section in 'EXIT STATUS' FILES ENVIRONMENT; do
+  grep -q "^\.SH \"\?$section\"\?$" <<<"$man" || fail "the manual page has no $section section"
+done
+grep -q 'KEMO_NO_DESKTOP_REGISTRATION' <<<"$man" || fail "the manual page does not name the variables read"
+completes() {
+  (PATH=$P/bin:$PATH; source "$P/share/bash-completion/completions/kemo"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _kemo
+   echo "${COMPREPLY[*]}")
+}
+[ "$(completes kemo --fo)" = --format ] || fail "the completion does not complete --fo: $(completes kemo --fo)"
+[ "$(completes kemo --format g)" = gif ] || fail "the completion does not complete the formats"
+# The window's class, which the desktop matches to the entry while the program starts.
+grep -qx 'StartupWMClass=kemo' "$P/share/applications/$ID.desktop" || fail "StartupWMClass is not the window's class"
 for size in 16 32 48 64 128 256; do
   icon=$P/share/icons/hicolor/${size}x${size}/apps/$ID.png
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "no ${size}px icon"
@@ -41,6 +59,9 @@ out=$(XDG_DATA_DIRS=$P/share update-mime-database "$P/share/mime" 2>&1) && [ -z 
 grep -q '<glob pattern="\*.pxq"/>' "$P/share/mime/application/x-pexa-document.xml" || fail "the type has no .pxq glob"
 
 # The Debian package: stripped, with its documentation; lintian finds no errors (warnings are listed).
+# Packed with the time of the last commit, as a reproducible build packs.
+SOURCE_DATE_EPOCH=$(git -C "$SOURCE" log -1 --format=%ct 2>/dev/null || echo 1797422400)
+export SOURCE_DATE_EPOCH
 (cd "$WORK" && cpack --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >/dev/null)
 DEB=$(ls "$WORK"/deb/kemo_*.deb)
 dpkg-deb -x "$DEB" "$WORK/root"
@@ -53,7 +74,29 @@ dpkg-deb -f "$DEB" Depends | grep -q 'libqt6printsupport6' || fail "no dependenc
 for f in usr/share/doc/kemo/copyright usr/share/doc/kemo/changelog.gz usr/share/man/man1/kemo.1.gz; do
   [ -f "$WORK/root/$f" ] || fail "the package lacks $f"
 done
-lintian --allow-root --fail-on error "$DEB" | tee "$WORK/lintian.txt" || fail "lintian reports errors"
+lintian --allow-root --display-info --fail-on error "$DEB" | tee "$WORK/lintian.txt" || fail "lintian reports errors"
+! grep -q 'hardening-no-' "$WORK/lintian.txt" || fail "the binaries lack hardening: $(grep hardening-no- "$WORK/lintian.txt")"
+dpkg-deb -f "$DEB" Recommends | grep -q 'desktop-file-utils' || fail "the package recommends nothing"
+# Hardened (read-only relocations bound at start-up), without a run path, and with no path of the build
+# or source folder inside; the symbols are in the -dbgsym package beside it.
+for f in usr/bin/kemo usr/lib/kemo/modules/kemo_print.so; do
+  readelf -d "$WORK/root/$f" >"$WORK/dynamic"
+  grep -q 'BIND_NOW' "$WORK/dynamic" && grep -q 'FLAGS_1.*NOW' "$WORK/dynamic" || fail "$f is not bound at start-up"
+  ! grep -q 'RUNPATH\|RPATH' "$WORK/dynamic" || fail "$f has a run path"
+  readelf -lW "$WORK/root/$f" | grep -q GNU_RELRO || fail "$f has no read-only relocations"
+  for dir in "$BUILD" "$SOURCE"; do
+    ! strings -a "$WORK/root/$f" | grep -qF "$dir" || fail "$f holds the path $dir"
+  done
+done
+DBGSYM=$(ls "$WORK"/deb/kemo-dbgsym_*.ddeb 2>/dev/null) || fail "no -dbgsym package beside the package"
+dpkg-deb -c "$DBGSYM" >"$WORK/dbgsym.txt"
+grep -q '/usr/lib/debug/.build-id/.*\.debug$' "$WORK/dbgsym.txt" || fail "the -dbgsym package holds no symbols"
+# Packing the same build again, later and elsewhere, gives the same bytes.
+sleep 1
+(cd "$WORK" && cpack --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb2" >/dev/null)
+cmp "$DEB" "$WORK"/deb2/kemo_*.deb && cmp "$DBGSYM" "$WORK"/deb2/kemo-dbgsym_*.ddeb ||
+  fail "packing twice gives different packages"
+unset SOURCE_DATE_EPOCH
 
 # A private HOME where the type and the entry are installed system-wide (what the package's triggers make).
 update-desktop-database "$P/share/applications"
@@ -89,4 +132,24 @@ rm "$DATA/mime/mime.cache"
 "$P/bin/kemo" --unregister
 after=$(cd "$DATA" && find . | sort)
 [ "$before" = "$after" ] || fail "--unregister left: $(diff <(echo "$before") <(echo "$after") || true)"
+
+# A registration that an earlier run wrote, or an entry whose program is gone, would be read before the
+# installed package's: once the package is installed the program removes it and says so, once.
+for stale in written gone; do
+  if [ $stale = written ]; then
+    "$P/bin/kemo" --register
+  else
+    printf '[Desktop Entry]\nType=Application\nName=Old\nExec="%s" %%f\n' "$WORK/gone/kemo" >"$entry"
+  fi
+  out=$(XDG_DATA_DIRS=$P/share:/usr/share "$P/bin/kemo" --register)
+  grep -q "Removed the desktop entry $entry" <<<"$out" || fail "a $stale per-user entry is not removed: $out"
+  [ ! -e "$entry" ] || fail "the $stale per-user entry is still there"
+  out=$(XDG_DATA_DIRS=$P/share:/usr/share "$P/bin/kemo" --register)
+  ! grep -q 'Removed' <<<"$out" || fail "the removal is said twice: $out"
+done
+# The user's own entry that still runs a program stays.
+printf '[Desktop Entry]\nType=Application\nName=Mine\nExec=/bin/true %%f\n' >"$entry"
+XDG_DATA_DIRS=$P/share:/usr/share "$P/bin/kemo" --register >/dev/null
+[ -e "$entry" ] || fail "the user's own entry was removed"
+rm "$entry"
 echo "packaging passed"
