@@ -126,6 +126,10 @@ QString CKemoCommandLine::MisuseOf() const
         if (!exporting && m_parser.isSet(*option))
             return QStringLiteral("--%1 goes with --export.").arg(option->names().first());
     }
+    for (const QCommandLineOption* option : {&m_input, &m_toLesson}) {
+        if (!m_parser.isSet(m_trace) && m_parser.isSet(*option))
+            return QStringLiteral("--%1 goes with --trace.").arg(option->names().first());
+    }
     if (Positional().isEmpty())
         return {};
     for (const QCommandLineOption* option : {&m_list, &m_check, &m_register, &m_unregister}) {

@@ -63,6 +63,7 @@ done <<'CASES'
 --format gif|--format goes with --export
 --list Simple|--list takes no other argument
 --register extra|--register takes no other argument
+--input in.txt --list|--input goes with --trace
 no-such-document.pxq|No such file: no-such-document.pxq
 CASES
 
