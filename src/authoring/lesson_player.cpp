@@ -150,11 +150,21 @@ void Play(const COp& op)
     }
 }
 
+// The points a picture's motion has: each is painted on a tick of its own.
+size_t MotionPoints(const COp& op)
+{
+    if (op.m_kind != COpKind::MOVE && op.m_kind != COpKind::MOVE_ALONG)
+        return 0;
+    const CDrawObject* object = CurrentBuildStep().m_frames.front().GetAt(op.m_nObject);
+    return object->GetKind() == KIND_BITMAP ? static_cast<const CDrawBitmap*>(object)->m_path.size() : 0;
+}
+
 } // namespace
 
 const COp* PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
 {
-    int framesBefore = 0;  // in the steps before the current one
+    long long ticksBefore = 0;  // in the steps before the current one
+    const COp* last = nullptr;
     for (size_t i = 0; i < lesson.m_steps.size(); ++i) {
         const CLessonStep& step = lesson.m_steps[i];
         if (i > 0) {
@@ -163,19 +173,24 @@ const COp* PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
             else
                 NextStepCopy();
         }
+        long long motionTicks = 0;
         for (const COp& op : step.m_ops) {
-            if (framesBefore + CurrentBuildStep().GetFrameCount() > kMaxLessonFrames) {
+            if (ticksBefore + CurrentBuildStep().GetFrameCount() + motionTicks > kMaxLessonFrames) {
                 g_nCellSize = 24;
                 return &op;
             }
+            const size_t pointsBefore = MotionPoints(op);
             Play(op);
+            motionTicks += (long long)(MotionPoints(op) - pointsBefore);
+            last = &op;
             if (observe)
                 observe(op);
         }
-        framesBefore += CurrentBuildStep().GetFrameCount();
+        ticksBefore += CurrentBuildStep().GetFrameCount() + motionTicks;
     }
     g_nCellSize = 24;
-    return nullptr;
+    // The last operation may take the lesson past the limit too.
+    return ticksBefore > kMaxLessonFrames ? last : nullptr;
 }
 
 std::vector<std::unique_ptr<CUseCase>> MakeLessonCases(const std::shared_ptr<const CLessonScript>& script)
