@@ -64,4 +64,5 @@ public:
 private:
     std::vector<CString> m_fileLessonNames;
     std::shared_ptr<CLessonFileWatcher> m_pWatcher;
+    bool m_bLessonReloadFailed = false;  // the last reload of the lesson file gave errors
 };
