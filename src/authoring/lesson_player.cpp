@@ -45,6 +45,16 @@ void SendDotToBox(int source, int box)
     AnimateDot(from, GetObjectSide(box, from), 3);
 }
 
+// The object as a picture with a motion in the current step, or null.
+const CDrawBitmap* MovingBitmap(int index)
+{
+    const CDrawObject* object = CurrentBuildStep().m_frames.front().GetAt(index);
+    if (object->GetKind() != KIND_BITMAP)
+        return nullptr;
+    const auto* bitmap = static_cast<const CDrawBitmap*>(object);
+    return bitmap->m_path.empty() ? nullptr : bitmap;
+}
+
 void AddVariable(const COp& op)
 {
     CPlacement place = Evaluate(op.m_at);
@@ -139,7 +149,11 @@ void Play(const COp& op)
         HideObject(op.m_nObject);
         break;
     case COpKind::MOVE:
-        MoveObjectTo(op.m_nObject, Evaluate(op.m_to), op.m_nNumber);
+        // A picture already moving in this step goes on from where its motion ends.
+        if (const CDrawBitmap* bitmap = MovingBitmap(op.m_nObject))
+            MoveObjectAlong(op.m_nObject, CPlacement(bitmap->m_path.back()), Evaluate(op.m_to), op.m_nNumber);
+        else
+            MoveObjectTo(op.m_nObject, Evaluate(op.m_to), op.m_nNumber);
         break;
     case COpKind::MOVE_ALONG:
         MoveObjectAlong(op.m_nObject, Evaluate(op.m_at), Evaluate(op.m_to), op.m_nNumber);
@@ -155,8 +169,8 @@ size_t MotionPoints(const COp& op)
 {
     if (op.m_kind != COpKind::MOVE && op.m_kind != COpKind::MOVE_ALONG)
         return 0;
-    const CDrawObject* object = CurrentBuildStep().m_frames.front().GetAt(op.m_nObject);
-    return object->GetKind() == KIND_BITMAP ? static_cast<const CDrawBitmap*>(object)->m_path.size() : 0;
+    const CDrawBitmap* bitmap = MovingBitmap(op.m_nObject);
+    return bitmap ? bitmap->m_path.size() : 0;
 }
 
 } // namespace
