@@ -22,6 +22,21 @@ bool CLessonDocument::Load(const QString& path, std::string* errors)
     return LoadText(path, text, errors);
 }
 
+bool CLessonDocument::Reload(std::string* errors)
+{
+    QByteArray text;
+    QString error;
+    if (!ReadDocumentBytes(QFile::encodeName(m_strPath), &text, &error, kMaxLessonFileBytes)) {
+        *errors = error.toStdString();
+        return false;
+    }
+    if (m_script && text.trimmed().isEmpty()) {
+        *errors = m_strPath.toStdString() + ": the file is empty; the last good version stays";
+        return false;
+    }
+    return LoadText(m_strPath, text, errors);
+}
+
 bool CLessonDocument::LoadText(const QString& path, const QByteArray& text, std::string* errors)
 {
     if (text.trimmed().isEmpty()) {

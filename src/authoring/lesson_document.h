@@ -20,8 +20,9 @@ public:
     bool Load(const QString& path, std::string* errors);
     // The same with the file's bytes already read; path names the file in messages and later reloads.
     bool LoadText(const QString& path, const QByteArray& text, std::string* errors);
-    // Reads the file loaded last again; with errors the lessons stay as they were.
-    bool Reload(std::string* errors) { return Load(m_strPath, errors); }
+    // Reads the file loaded last again; with errors the lessons stay as they were. A file that holds
+    // lessons and is found empty is taken as a save still under way: an error, the lessons stay too.
+    bool Reload(std::string* errors);
     void Clear();
 
     // Whether the file still holds the text loaded last (other files of its folder may have changed).

@@ -8,7 +8,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool IsWordChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '+' || c == '.' || c == '#';
+           c == '+' || c == '*' || c == '.' || c == '#';
 }
 
 } // namespace
@@ -87,9 +87,19 @@ bool TokenizeLessonLine(const std::string& line, std::vector<CLessonToken>* toke
             tokens->push_back({CLessonToken::WORD, line.substr(start, i - start), column});
             continue;
         }
+        const unsigned char u = (unsigned char)c;
         *error = "unexpected character '" + std::string(1, c) + "'";
-        if ((unsigned char)c < 32 || (unsigned char)c >= 127)
-            *error = "unexpected character (code " + std::to_string((unsigned char)c) + ")";
+        if (u >= 0xC2 && u <= 0xF4) {
+            // A letter from outside ASCII, shown whole (its UTF-8 bytes).
+            size_t end = i + 1;
+            while (end < n && end < i + 4 && ((unsigned char)line[end] & 0xC0) == 0x80)
+                ++end;
+            *error = "unexpected character \"" + line.substr(i, end - i) +
+                     "\": names and words use the letters a to z, digits and _; other characters belong in a text "
+                     "in double quotes";
+        } else if (u < 32 || u >= 127) {
+            *error = "unexpected character (code " + std::to_string(u) + ")";
+        }
         *errorColumn = column;
         return false;
     }

@@ -42,7 +42,7 @@ void CLessonParser::ClearPicture()
 
 int CLessonParser::AddModel(COpKind kind, const std::string& value)
 {
-    m_picture.push_back({kind, value, std::string(), false});
+    m_picture.push_back({kind, value, std::string(), false, m_nLine});
     const int index = int(m_picture.size()) - 1;
     AddToFrame(index);
     return index;

@@ -1,4 +1,5 @@
 // The lesson parser's token cursor: names, texts, numbers, colours, cells, positions, values, pictures.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,17 +30,33 @@ bool IsIdentifier(const std::string& s)
     return true;
 }
 
-bool ParseInteger(const std::string& s, long long* value)
+// Whether s is written as a whole number (a sign, then digits), however many digits.
+bool LooksLikeInteger(const std::string& s)
 {
-    if (s.empty() || s.size() > 12)
-        return false;
-    size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    const size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
     if (i == s.size())
         return false;
     for (size_t k = i; k < s.size(); ++k) {
         if (s[k] < '0' || s[k] > '9')
             return false;
     }
+    return true;
+}
+
+// Whether s is two values run together by an operator, as in "a+b" or "2*3".
+bool IsOperatorWithoutSpaces(const std::string& s)
+{
+    for (size_t k = 1; k + 1 < s.size(); ++k) {
+        if (s[k] == '+' || s[k] == '-' || s[k] == '*')
+            return true;
+    }
+    return false;
+}
+
+bool ParseInteger(const std::string& s, long long* value)
+{
+    if (s.size() > 12 || !LooksLikeInteger(s))
+        return false;
     *value = std::strtoll(s.c_str(), nullptr, 10);
     return true;
 }
@@ -123,6 +140,10 @@ std::string CLessonParser::ExpectText()
 int CLessonParser::ExpectInt(int low, int high, const char* what)
 {
     long long value = 0;
+    if (!AtEnd() && Peek().m_kind == CLessonToken::WORD && LooksLikeInteger(Peek().m_str) &&
+        !ParseInteger(Peek().m_str, &value))
+        Fail(Peek(), std::string("the number ") + Peek().m_str + " is too large for the " + what + " (" +
+                         std::to_string(low) + " to " + std::to_string(high) + ")");
     if (AtEnd() || Peek().m_kind != CLessonToken::WORD || !ParseInteger(Peek().m_str, &value))
         FailHere(std::string("expected a whole number for the ") + what);
     if (value < low || value > high) {
@@ -170,6 +191,10 @@ std::string CLessonParser::ExpectCell()
         ++digits;
     if (letters < 1 || letters > 2 || digits == letters || digits - letters > 3 || digits != s.size())
         FailHere("bad cell \"" + s + "\": a cell is one or two letters and a row of up to three digits, such as B2");
+    // Two letters count on from z: ba is the column after z, so aa to az would only repeat a to z.
+    if (letters == 2 && (s[0] == 'a' || s[0] == 'A'))
+        FailHere("bad cell \"" + s + "\": a two-letter column cannot start with a (after z comes ba; \"" +
+                 s.substr(1) + "\" is the column " + s.substr(1, 1) + ")");
     return Next().m_str;
 }
 
@@ -183,6 +208,9 @@ int CLessonParser::ExpectObject(const CLessonToken** nameToken)
     auto found = m_names.find(token.m_str);
     if (found == m_names.end())
         Fail(token, "unknown object \"" + token.m_str + "\"");
+    // An object whose statement was refused: that statement's message is enough.
+    if (found->second == kPoisoned)
+        throw CFail();
     return found->second;
 }
 
@@ -253,6 +281,8 @@ std::string CLessonParser::ValueOf(const CLessonToken& token)
     long long number = 0;
     if (token.m_kind == CLessonToken::TEXT)
         return token.m_str;
+    if (token.m_kind == CLessonToken::WORD && LooksLikeInteger(token.m_str) && !ParseInteger(token.m_str, &number))
+        Fail(token, "the number " + token.m_str + " is too large (whole numbers go from -2147483647 to 2147483647)");
     if (token.m_kind == CLessonToken::WORD && ParseInteger(token.m_str, &number)) {
         if (number < -2147483647LL || number > 2147483647LL)
             Fail(token, "the number " + token.m_str + " is out of range");
@@ -269,6 +299,8 @@ std::string CLessonParser::ValueOf(const CLessonToken& token)
             Fail(token, "\"" + token.m_str + "\" is not a variable");
         return Model(found->second)->m_strValue;
     }
+    if (token.m_kind == CLessonToken::WORD && IsOperatorWithoutSpaces(token.m_str))
+        Fail(token, "expected a value: an operator needs spaces around it, as in \"a + b\"");
     Fail(token, "expected a value: a text in quotes, a whole number or a variable");
 }
 
@@ -296,15 +328,25 @@ UINT CLessonParser::ExpectPicture(const CLessonToken& at)
 {
     if (!AtEnd() && Peek().m_kind == CLessonToken::TEXT) {
         std::string error;
-        const UINT id = LoadLessonPicture(m_strFolder, QString::fromStdString(Peek().m_str), &error);
-        if (id == 0)
+        const auto picture = LoadLessonPicture(m_strFolder, QString::fromStdString(Peek().m_str), &error);
+        if (!picture)
             FailHere(error);
+        std::vector<std::shared_ptr<const CLessonPicture>>& held = m_pScript->m_pictures;
+        if (std::find(held.begin(), held.end(), picture) == held.end()) {
+            qint64 pixels = picture->m_nPixels;
+            for (const auto& p : held)
+                pixels += p->m_nPixels;
+            if (pixels > kMaxLessonFilePixels)
+                FailHere("the pictures of this file would hold more than " +
+                         std::to_string(kMaxLessonFilePixels / 1000000) + " million pixels together");
+            held.push_back(picture);
+        }
         ++m_nPos;
-        return id;
+        return picture->m_nId;
     }
     const int id = ExpectInt(1, 65535, "picture number");
     if (!IsBuiltInPicture(UINT(id)))
-        Fail(at, "there is no built-in picture " + std::to_string(id));
+        Fail(at, "there is no built-in picture " + std::to_string(id) + " (see the list of built-in pictures)");
     return UINT(id);
 }
 

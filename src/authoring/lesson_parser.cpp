@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "authoring/lesson_parser_impl.h"
+#include "platform/safe_open.h"
 
 namespace {
 
@@ -56,10 +57,14 @@ void CLessonParser::ParseLine(const std::string& line, int lineNumber)
     }
     if (m_tokens.empty())
         return;
+    m_strDefining.clear();
     try {
         ParseStatement();
     } catch (const CFail&) {
+        if (!m_strDefining.empty())
+            m_names[m_strDefining] = kPoisoned;
     }
+    m_strDefining.clear();
 }
 
 void CLessonParser::ParseStatement()
@@ -149,7 +154,14 @@ void CLessonParser::ParseStatement()
         op.m_crText = ExpectColor();
         break;
     case COpKind::MOVE: {
-        op.m_nObject = ExpectObject();
+        const CLessonToken* name = nullptr;
+        op.m_nObject = ExpectObject(&name);
+        if (Model(op.m_nObject)->m_kind != COpKind::BITMAP)
+            m_pScript->m_diagnostics.push_back(
+                {{m_nLine, name->m_nColumn},
+                 "move animates pictures (bitmap) only: \"" + name->m_str +
+                     "\" is not one; it is not animated and shows at its new place only in the step's whole picture",
+                 true});
         ParseAttributes(op, "from to hops");
         if (op.m_to.m_strCell.empty() && op.m_to.m_kind == CPosExpr::CELL)
             FailHere("move needs \"to POSITION\"");
@@ -226,8 +238,16 @@ void CLessonParser::ParseStep()
 
 void CLessonParser::AddObject(COp& op, const std::string& name)
 {
+    auto previous = m_names.find(name);
+    if (previous != m_names.end() && previous->second >= 0 && !Model(previous->second)->m_bHidden)
+        m_pScript->m_diagnostics.push_back(
+            {op.m_loc,
+             "\"" + name + "\" already names an object on this picture (line " +
+                 std::to_string(Model(previous->second)->m_nLine) +
+                 "): a second one is drawn and the first stays where it is; hide it first, or use move",
+             true});
     op.m_nObject = int(m_picture.size());
-    m_picture.push_back({op.m_kind, std::string(), std::string(), false});
+    m_picture.push_back({op.m_kind, std::string(), std::string(), false, m_nLine});
     m_names[name] = op.m_nObject;
     m_pStep->m_ops.push_back(op);
     AddToFrame(op.m_nObject);
@@ -240,7 +260,7 @@ void CLessonParser::AddObject(COp& op, const std::string& name)
 void CLessonParser::ParseShape(COp& op)
 {
     const std::string name = ExpectName();
-    m_names[name] = kPoisoned;
+    BeginDefinition(name);
     if (op.m_kind == COpKind::TEXT)
         ParseAttributes(op, "at size color fill framed canvasfont margin text in");
     else if (op.m_kind == COpKind::LINE)
@@ -262,7 +282,7 @@ void CLessonParser::ParseShape(COp& op)
 void CLessonParser::ParseVar(COp& op)
 {
     const std::string name = ExpectName();
-    m_names[name] = kPoisoned;
+    BeginDefinition(name);
     if (TakeWord("box"))
         op.m_bShapeBox = true;
     else if (!TakeWord("ellipse"))
@@ -300,7 +320,7 @@ void CLessonParser::ParseSet(COp& op)
 void CLessonParser::ParseOutput(COp& op)
 {
     const std::string name = ExpectName();
-    m_names[name] = kPoisoned;
+    BeginDefinition(name);
     op.m_nWidth = 7;
     ParseAttributes(op, "at size text");
     if (op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty())
@@ -417,12 +437,13 @@ CLessonScript ParseLessonText(const std::string& text, const QString& path, cons
     // Editors that mark UTF-8 files begin them with a byte order mark.
     size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     int lineNumber = 1;
+    // Lines end in LF, CR LF or a CR alone.
     while (start <= text.size()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
         parser.ParseLine(text.substr(start, end - start), lineNumber++);
-        start = end + 1;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     parser.Finish();
     if (script.m_lessons.empty() && !script.HasErrors())
@@ -432,18 +453,16 @@ CLessonScript ParseLessonText(const std::string& text, const QString& path, cons
 
 CLessonScript ParseLessonFile(const QString& path)
 {
-    QFile file(path);
-    CLessonScript failed;
-    failed.m_strPath = path.toStdString();
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed.m_diagnostics.push_back({{0, 0}, "cannot read the file: " + file.errorString().toStdString(), false});
+    // Looked at before it is read and read with a bound, as documents are: a FIFO, a device or a file
+    // that grows while it is read is refused instead of blocking or filling the memory.
+    QByteArray bytes;
+    QString error;
+    if (!ReadDocumentBytes(QFile::encodeName(path), &bytes, &error, kMaxLessonFileBytes)) {
+        CLessonScript failed;
+        failed.m_strPath = path.toStdString();
+        failed.m_diagnostics.push_back({{0, 0}, error.toStdString(), false});
         return failed;
     }
-    if (file.size() > kMaxLessonFileBytes) {
-        failed.m_diagnostics.push_back({{0, 0}, "the file is larger than 4 MB", false});
-        return failed;
-    }
-    const QByteArray bytes = file.readAll();
     return ParseLessonText(bytes.toStdString(), path, QFileInfo(path).absolutePath());
 }
 

@@ -23,6 +23,7 @@ private:
         std::string m_strValue;   // VAR: the value; OUTPUT: the text written so far
         std::string m_strLabel;   // VAR: the label; OUTPUT: the title
         bool m_bHidden = false;
+        int m_nLine = 0;          // where it was defined
     };
     struct CFail {};  // thrown after an error was recorded: the rest of the line is skipped
 
@@ -61,6 +62,10 @@ private:
     void ParseOutput(COp& op);
     void ParseAttributes(COp& op, const char* allowed);
     void AddObject(COp& op, const std::string& name);
+    // The name a statement defines: until the statement ends, the name still means the object it meant
+    // before (so "at right(origin(a), 1)" places a new a beside the old one); if the statement fails,
+    // the name is poisoned.
+    void BeginDefinition(const std::string& name) { m_strDefining = name; }
 
     // Values.
     [[noreturn]] void Fail(const CLessonToken& at, const std::string& message);
@@ -115,6 +120,7 @@ private:
     std::map<std::string, bool> m_blocks;
     std::string m_strIn;
     int m_nCellSize = 24;
+    std::string m_strDefining;  // the name the current line defines, or empty
 };
 
 constexpr int kPoisoned = -2;

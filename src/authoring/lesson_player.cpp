@@ -48,6 +48,16 @@ void SendDotToBox(int source, int box)
     AnimateDot(from, GetObjectSide(box, from), 3);
 }
 
+// The object as a picture with a motion in the current step, or null.
+const CDrawBitmap* MovingBitmap(int index)
+{
+    const CDrawObject* object = CurrentBuildStep().m_frames.front().GetAt(index);
+    if (object->GetKind() != KIND_BITMAP)
+        return nullptr;
+    const auto* bitmap = static_cast<const CDrawBitmap*>(object);
+    return bitmap->m_path.empty() ? nullptr : bitmap;
+}
+
 void AddVariable(const COp& op)
 {
     CPlacement place = Evaluate(op.m_at);
@@ -185,7 +195,11 @@ void Play(const COp& op)
         HideObject(op.m_nObject);
         break;
     case COpKind::MOVE:
-        MoveObjectTo(op.m_nObject, Evaluate(op.m_to), op.m_nNumber);
+        // A picture already moving in this step goes on from where its motion ends.
+        if (const CDrawBitmap* bitmap = MovingBitmap(op.m_nObject))
+            MoveObjectAlong(op.m_nObject, CPlacement(bitmap->m_path.back()), Evaluate(op.m_to), op.m_nNumber);
+        else
+            MoveObjectTo(op.m_nObject, Evaluate(op.m_to), op.m_nNumber);
         break;
     case COpKind::MOVE_ALONG:
         MoveObjectAlong(op.m_nObject, Evaluate(op.m_at), Evaluate(op.m_to), op.m_nNumber);
@@ -202,11 +216,21 @@ void Play(const COp& op)
     }
 }
 
+// The points a picture's motion has: each is painted on a tick of its own.
+size_t MotionPoints(const COp& op)
+{
+    if (op.m_kind != COpKind::MOVE && op.m_kind != COpKind::MOVE_ALONG)
+        return 0;
+    const CDrawBitmap* bitmap = MovingBitmap(op.m_nObject);
+    return bitmap ? bitmap->m_path.size() : 0;
+}
+
 } // namespace
 
 const COp* PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
 {
-    int framesBefore = 0;  // in the steps before the current one
+    long long ticksBefore = 0;  // in the steps before the current one
+    const COp* last = nullptr;
     for (size_t i = 0; i < lesson.m_steps.size(); ++i) {
         const CLessonStep& step = lesson.m_steps[i];
         if (i > 0) {
@@ -215,19 +239,24 @@ const COp* PlayLesson(const CLessonDef& lesson, const LessonOpObserver& observe)
             else
                 NextStepCopy();
         }
+        long long motionTicks = 0;
         for (const COp& op : step.m_ops) {
-            if (framesBefore + CurrentBuildStep().GetFrameCount() > kMaxLessonFrames) {
+            if (ticksBefore + CurrentBuildStep().GetFrameCount() + motionTicks > kMaxLessonFrames) {
                 g_nCellSize = 24;
                 return &op;
             }
+            const size_t pointsBefore = MotionPoints(op);
             Play(op);
+            motionTicks += (long long)(MotionPoints(op) - pointsBefore);
+            last = &op;
             if (observe)
                 observe(op);
         }
-        framesBefore += CurrentBuildStep().GetFrameCount();
+        ticksBefore += CurrentBuildStep().GetFrameCount() + motionTicks;
     }
     g_nCellSize = 24;
-    return nullptr;
+    // The last operation may take the lesson past the limit too.
+    return ticksBefore > kMaxLessonFrames ? last : nullptr;
 }
 
 std::vector<std::unique_ptr<CUseCase>> MakeLessonCases(const std::shared_ptr<const CLessonScript>& script)

@@ -82,8 +82,12 @@ struct CLessonDef {
     std::string m_strOutput;  // what the output box written last shows at the end of the lesson
 };
 
+class CLessonPicture;
+
 struct CLessonScript {
     std::string m_strPath;  // as given, for messages
+    // The pictures the file brings, each once: they stay drawable while the script lives.
+    std::vector<std::shared_ptr<const CLessonPicture>> m_pictures;
     std::vector<CLessonDef> m_lessons;
     std::vector<CDiagnostic> m_diagnostics;
 

@@ -73,4 +73,5 @@ private:
     QByteArray m_programSource;
     std::vector<CString> m_fileLessonNames;
     std::shared_ptr<CLessonFileWatcher> m_pWatcher;
+    bool m_bLessonReloadFailed = false;  // the last reload of the lesson file gave errors
 };

@@ -145,25 +145,39 @@ void CKemoDoc::ReloadLessons()
         return;
     }
     // Editors write other files beside the lesson file (swap files, backups): only its own change counts.
-    if (m_lessons.IsUnchangedOnDisk())
+    // After a failed reload the file counts as changed, so that going back to the good text clears the error.
+    if (!m_bLessonReloadFailed && m_lessons.IsUnchangedOnDisk())
         return;
     std::string errors;
     if (!m_lessons.Reload(&errors)) {
+        m_bLessonReloadFailed = true;
         const std::string first = errors.substr(0, errors.find('\n'));
         ShowStatus("Lesson file not reloaded: " + ToCString(first));
         return;
     }
+    m_bLessonReloadFailed = false;
     ShowReloadedLessons();
     ShowStatus("Reloaded " + CString::FromQString(m_lessons.Path()));
 }
 
 void CKemoDoc::ShowReloadedLessons()
 {
-    const CString name = m_strCurrentCase;
     const int step = HasCurrentCase() ? GetCurrentCase().m_nCurrentStep : -1;
-    // The tree view registers the lessons again while it rebuilds.
+    // A renamed lesson is found again by its place in the file; the course's own lessons come before the file's.
+    size_t courseLessons = 0;
+    for (const auto& script : CourseLessons())
+        courseLessons += script->m_lessons.size();
+    const auto fileFirst = m_fileLessonNames.begin() + std::min(courseLessons, m_fileLessonNames.size());
+    CString target = m_strCurrentCase;
+    const auto at = std::find(fileFirst, m_fileLessonNames.end(), target);
+    const std::vector<CCourseEntry> entries = m_lessons.Entries();
+    const bool kept = std::any_of(entries.begin(), entries.end(), [&](const CCourseEntry& e) { return e.m_strName == target; });
+    if (at != m_fileLessonNames.end() && !kept && size_t(at - fileFirst) < entries.size())
+        target = entries[size_t(at - fileFirst)].m_strName;
+    // The tree view registers the lessons again while it rebuilds, and selects the current lesson's item.
+    m_strCurrentCase = target;
     UpdateAllViews(nullptr, HINT_LESSONS_CHANGED, nullptr);
-    const int hint = SelectCase(name);
+    const int hint = SelectCase(target);
     UpdateAllViews(nullptr, hint, nullptr);
     if (hint == HINT_CASE_SELECTED && step >= 0) {
         m_nRequestedStep = std::min(step, int(GetCurrentCase().m_steps.size()) - 1);

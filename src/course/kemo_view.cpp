@@ -80,6 +80,19 @@ void CKemoView::OnSelChanged(HTREEITEM, HTREEITEM hNew)
     doc->UpdateAllViews(this, hint, nullptr);
 }
 
+HTREEITEM CKemoView::ChapterItem(HTREEITEM root, const CString& label)
+{
+    // A chapter of that name already in the tree (a built-in one, or one the file named before) takes
+    // the lessons: one chapter shows once.
+    QTreeWidgetItem* top = CTreeCtrl::FromHandle(root);
+    for (int i = 0; i < top->childCount(); ++i) {
+        QTreeWidgetItem* item = top->child(i);
+        if (item->childCount() > 0 && item->text(0) == label.ToQString())
+            return CTreeCtrl::ToHandle(item);
+    }
+    return GetTreeCtrl().InsertItem(label.GetString(), kChapterPicture, kChapterPicture, root, TVI_LAST);
+}
+
 void CKemoView::AddFileLessons(HTREEITEM root)
 {
     CKemoDoc* doc = GetDocument();
@@ -93,9 +106,7 @@ void CKemoView::AddFileLessons(HTREEITEM root)
             if (chapter)
                 tree.Expand(chapter, TVE_EXPAND);
             chapterLabel = e.m_strChapter;
-            chapter = e.m_strChapter.IsEmpty()
-                          ? root
-                          : tree.InsertItem(e.m_strChapter.GetString(), kChapterPicture, kChapterPicture, root, TVI_LAST);
+            chapter = e.m_strChapter.IsEmpty() ? root : ChapterItem(root, e.m_strChapter);
         }
         // As in the built-in course, a lesson named like its chapter is shown by the chapter's item.
         if (chapter == root || !(e.m_strName == chapterLabel))

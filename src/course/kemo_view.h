@@ -20,6 +20,8 @@ protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // The lesson file's chapters and lessons, after the built-in ones.
     void AddFileLessons(HTREEITEM root);
+    // The chapter item of that label under root: the one already there, or a new one.
+    HTREEITEM ChapterItem(HTREEITEM root, const CString& label);
 
     BOOL m_bImageListCreated = FALSE;
     CImageList m_imageList;

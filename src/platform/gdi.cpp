@@ -161,6 +161,8 @@ void SetBitmapPicture(UINT resourceId, const QImage& image)
     DecodedBitmaps()[resourceId] = image.convertToFormat(QImage::Format_RGB32);
 }
 
+void RemoveBitmapPicture(UINT resourceId) { DecodedBitmaps().erase(resourceId); }
+
 BOOL CBitmap::LoadBitmap(UINT resourceId)
 {
     std::map<UINT, QImage>& decoded = DecodedBitmaps();

@@ -145,3 +145,5 @@ private:
 QString BitmapResourcePath(UINT resourceId);
 // Makes LoadBitmap(resourceId) give this picture from now on (pictures that come with lesson files).
 void SetBitmapPicture(UINT resourceId, const QImage& image);
+// Forgets a picture given by SetBitmapPicture (bitmaps already loaded keep their copy).
+void RemoveBitmapPicture(UINT resourceId);

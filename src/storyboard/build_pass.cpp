@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "course/use_case.h"
 #include "lessons/lesson_table.h"
@@ -20,18 +22,22 @@ COLORREF GetCaseBackgroundColor()
 
 void RemoveDuplicateLines(CFrame& frame)
 {
+    // A line (never the frame's first object) goes when a later object has the same rectangle: one pass
+    // from the end, with the rectangles seen so far.
     const int n = frame.GetSize();
-    std::set<int> doomed;
-    for (int j = n - 1; j >= 2; --j) {
-        for (int i = j - 1; i >= 1; --i) {
-            const CDrawObject* earlier = frame.GetAt(i);
-            if (earlier->GetKind() == KIND_LINE && earlier->GetRect() == frame.GetAt(j)->GetRect())
-                doomed.insert(i);
-        }
+    std::set<std::tuple<int, int, int, int>> later;
+    std::vector<char> doomed(size_t(std::max(n, 0)), 0);
+    bool any = false;
+    for (int i = n - 1; i >= 1; --i) {
+        const CDrawObject* object = frame.GetAt(i);
+        const CRect& r = object->GetRect();
+        const auto key = std::make_tuple(r.left, r.top, r.right, r.bottom);
+        if (object->GetKind() == KIND_LINE && later.count(key))
+            any = doomed[size_t(i)] = 1;
+        later.insert(key);
     }
-    // Highest first, so the positions still to come do not shift.
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        frame.RemoveAt(*it);
+    if (any)
+        frame.RemoveMarked(doomed);
 }
 
 void CUseCase::BuildScenes()

@@ -29,6 +29,16 @@ public:
     // Deletes the object at index and closes the gap.
     void RemoveAt(int index) { m_objects.erase(m_objects.begin() + index); }
     void RemoveAll() { m_objects.clear(); }
+    // Deletes the objects whose index is marked (marked has one entry per object) and closes the gaps.
+    void RemoveMarked(const std::vector<char>& marked)
+    {
+        size_t kept = 0;
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            if (!marked[i])
+                m_objects[kept++] = std::move(m_objects[i]);
+        }
+        m_objects.resize(kept);
+    }
 
 private:
     std::vector<std::unique_ptr<CDrawObject>> m_objects;

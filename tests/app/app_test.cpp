@@ -541,3 +541,52 @@ TEST_F(KemoApp, AChangedLessonFileReloadsOnTheSameLessonAndStep)
     ASSERT_TRUE(WaitUntil([&] { return m_pDoc->HasCurrentCase() && m_pDoc->GetCurrentCase().m_steps.size() == 2; }, 3000));
     EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 1);
 }
+
+TEST_F(KemoApp, LiveReloadFollowsTheAuthor)
+{
+    QTemporaryDir dir;
+    const QString lessonFile = dir.filePath("mine.lesson");
+    const QByteArray good = "chapter \"Functions\"\nlesson \"Mine\"\nstep \"a\"\n  rect r at B2 \"one\"\nstep \"b\"\n"
+                            "  rect s at B4 \"two\"\n";
+    WriteAll(lessonFile, good);
+    ASSERT_NE(m_app.OpenDocumentFile(lessonFile.toLocal8Bit().constData()), nullptr);
+    // A chapter named like a built-in one takes the file's lessons: it shows once.
+    ASSERT_NE(Item("Mine"), nullptr);
+    EXPECT_EQ(Tree()->findItems("Functions", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    EXPECT_EQ(Item("Mine")->parent()->text(0), "Functions");
+    SelectInTree("Mine");
+    PlaySteps(2);
+    ASSERT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 1);
+    auto status = [this] { return m_pFrame->m_wndStatusBar.GetPaneText(0).ToQString(); };
+    auto onStep = [this](const char* lesson, int step) {
+        return m_pDoc->HasCurrentCase() && m_pDoc->GetCurrentCaseName() == lesson &&
+               m_pDoc->GetCurrentCase().m_nCurrentStep == step;
+    };
+
+    const struct {
+        const char* m_pszWhat;
+        QByteArray m_text;       // written over the file; empty with m_bDelete: the file is deleted
+        bool m_bDelete;
+        const char* m_pszStatus;  // what the status bar then says
+        const char* m_pszLesson;  // the lesson shown, on step 1
+    } kSaves[] = {
+        {"an error", good + "  fly away\n", false, "fly", "Mine"},
+        {"undo back to the good text", good, false, "Reloaded", "Mine"},
+        {"a save caught empty", QByteArray(), false, "empty", "Mine"},
+        {"the good text again", good, false, "Reloaded", "Mine"},
+        {"deleted", QByteArray(), true, "Cannot open", "Mine"},
+        {"written again", good, false, "Reloaded", "Mine"},
+        {"the lesson renamed", QByteArray(good).replace("\"Mine\"", "\"Ours\""), false, "Reloaded", "Ours"},
+    };
+    for (const auto& k : kSaves) {
+        SCOPED_TRACE(k.m_pszWhat);
+        if (k.m_bDelete)
+            ASSERT_TRUE(QFile::remove(lessonFile));
+        else
+            WriteAll(lessonFile, k.m_text);
+        ASSERT_TRUE(WaitUntil([&] { return status().contains(k.m_pszStatus); }, 3000)) << status().toStdString();
+        EXPECT_TRUE(onStep(k.m_pszLesson, 1)) << m_pDoc->GetCurrentCaseName().GetString();
+        // Between saves the status is reset, so that the next message is seen to come.
+        m_pFrame->m_wndStatusBar.SetPaneText(0, "");
+    }
+}

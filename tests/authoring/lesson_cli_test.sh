@@ -49,6 +49,20 @@ printf 'lesson "W"\nstep "a"\n  text t at B2 size 1x1 "far too long a text for o
 "$KEMO" --check "$WORK/warn.lesson" >"$WORK/warn.out" || fail "--check fails on warnings"
 grep -q "warn.lesson:3:3: warning: the text needs" "$WORK/warn.out" || fail "--check overflow warning: $(cat "$WORK/warn.out")"
 
+# A FIFO or a link to a device is refused at once, never read: --check and --lessons return.
+mkfifo "$WORK/pipe.lesson"
+ln -s /dev/zero "$WORK/zero.lesson"
+for f in pipe zero; do
+  set +e
+  timeout 20 "$KEMO" --check "$WORK/$f.lesson" >/dev/null 2>"$WORK/$f.err"
+  code=$?
+  timeout 20 "$KEMO" --list --lessons "$WORK/$f.lesson" >/dev/null 2>&1
+  listed=$?
+  set -e
+  [ $code -eq 1 ] && [ $listed -eq 1 ] || fail "$f.lesson: --check exits $code, --lessons exits $listed"
+  grep -q "$f.lesson:0:0: Cannot open" "$WORK/$f.err" || fail "$f.lesson message: $(cat "$WORK/$f.err")"
+done
+
 # A file with errors stops the tools before they print anything.
 set +e
 "$KEMO" --list --lessons "$WORK/bad.lesson" >"$WORK/list.out" 2>/dev/null

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "authoring/lesson_parser.h"
 #include "platform/gdi.h"
@@ -62,6 +63,15 @@ TEST(LessonParser, ReportsEveryErrorWithLineAndColumn)
         {"  rect r at B2 @", 16, "unexpected character"},
         {"  dot from B2", 14, "dot needs"},
         {"  settext v \"x\" later", 17, "unexpected \"later\""},
+        {"  rect q at center(q)", 20, "unknown object \"q\""},
+        {"  var w box at right(origin(w), 1) = 1", 29, "unknown object \"w\""},
+        {"  rect r at ab3", 13, "cannot start with a"},
+        {"  rect r at AZ3", 13, "cannot start with a"},
+        {"  set v = v+1", 11, "operator needs spaces"},
+        {"  set v = 2*v", 11, "operator needs spaces"},
+        {"  rect r at B2 width 123456789012345678901", 22, "too large"},
+        {"  set v = 123456789012345678901", 11, "too large"},
+        {"  var \xC3\xA9t\xC3\xA9 box at B2 = 1", 7, "unexpected character \"\xC3\xA9\": names"},
     };
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.m_pszLine);
@@ -112,6 +122,9 @@ TEST(LessonParser, PicturesStayInsideTheFilesFolder)
     ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("secret.png")), root.filePath(QStringLiteral("link.png"))));
     ASSERT_TRUE(QFile::link(outside.path(), root.filePath(QStringLiteral("away"))));
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("pics/dot.png")), root.filePath(QStringLiteral("inside.png"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("loop2.png")), root.filePath(QStringLiteral("loop1.png"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("loop1.png")), root.filePath(QStringLiteral("loop2.png"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
     QFile text(root.filePath(QStringLiteral("notes.png")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
     text.close();
@@ -127,7 +140,10 @@ TEST(LessonParser, PicturesStayInsideTheFilesFolder)
         {"pics/../pics/dot.png", "\"..\""},
         {"/etc/hostname", "relative path"},
         {"notes.png", "cannot be read"},
-        {"pics", "cannot be read"},
+        {"pics", "cannot be read: it is a folder"},
+        {"pipe.png", "cannot be read: it is a named pipe (FIFO)"},
+        {"loop1.png", "cannot be read: it is a loop of symbolic links"},
+        {"gone.png", "cannot be read: no such file"},
         {"", "needs a file name"},
     };
     for (const auto& k : kCases) {
@@ -147,4 +163,32 @@ TEST(LessonParser, PicturesStayInsideTheFilesFolder)
         EXPECT_NE(s.m_diagnostics[0].m_strMessage.find(k.m_pszMessage), std::string::npos)
             << s.m_diagnostics[0].m_strMessage;
     }
+}
+
+TEST(LessonParser, ANameMeansItsEarlierObjectUntilItsStatementEnds)
+{
+    // Line ends of all three kinds; "*" works out; a second "a" is placed beside the first, with a warning,
+    // and so is a move of something that is not a picture.
+    const CLessonScript s = Parse("lesson \"L\"\r\nstep \"a\"\r  var a box at B2 = 2 * 3 + 1\n"
+                                  "  var a box at right(origin(a), 2) = a * 2\n  move a to B5\n");
+    ASSERT_FALSE(s.HasErrors()) << FormatDiagnostic(s, s.m_diagnostics[0]);
+    ASSERT_EQ(s.m_diagnostics.size(), 2u);
+    EXPECT_EQ(FormatDiagnostic(s, s.m_diagnostics[0]).rfind("t.lesson:4:3: warning: \"a\" already names", 0), 0u);
+    EXPECT_EQ(FormatDiagnostic(s, s.m_diagnostics[1]).rfind("t.lesson:5:8: warning: move animates pictures", 0), 0u);
+    const std::vector<COp>& ops = s.m_lessons[0].m_steps[0].m_ops;
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].m_strText, "7");
+    EXPECT_EQ(ops[1].m_strText, "14");
+    EXPECT_EQ(ops[1].m_at.m_kind, CPosExpr::RIGHT);
+    EXPECT_EQ(ops[1].m_at.m_arg->m_nObject, 0);
+    EXPECT_EQ(ops[2].m_nObject, 1);
+}
+
+TEST(LessonParser, PictureNamesWithControlCharactersAreShownWhole)
+{
+    const std::string file = std::string("lesson \"L\"\nstep \"a\"\n  bitmap b at B2 picture \"a") + '\0' + "b.png\"\n";
+    const CLessonScript s = Parse(file);
+    ASSERT_EQ(s.m_diagnostics.size(), 1u);
+    EXPECT_EQ(FormatDiagnostic(s, s.m_diagnostics[0]),
+              "t.lesson:3:26: picture \"a\\x00b.png\" has a control character in its name");
 }

@@ -128,3 +128,19 @@ TEST(LessonRoundTrip, AStoryboardTooLongToPlayStopsWithAnError)
     EXPECT_LE(frames, kMaxLessonFrames + 2000);
     EXPECT_EQ(cases[0]->m_steps[1].GetFrameCount(), 0);
 }
+
+TEST(LessonRoundTrip, AMoveGoesOnFromWhereThePicturesMotionEnds)
+{
+    const std::string text = "lesson \"M\"\nstep \"a\"\n  bitmap p at B2 picture 177\n  move p to B9 hops 2\n"
+                             "  move p to H9 hops 2\n";
+    auto script = std::make_shared<CLessonScript>(ParseLessonText(text, QStringLiteral("m"), QStringLiteral(".")));
+    ASSERT_FALSE(script->HasErrors()) << Messages(*script);
+    auto cases = MakeLessonCases(script);
+    cases[0]->BuildScenes();
+    const auto* picture = static_cast<const CDrawBitmap*>(cases[0]->m_steps[0].m_frames[0].GetAt(0));
+    ASSERT_EQ(picture->m_path.size(), 6u);
+    EXPECT_EQ(picture->m_path[0], CPoint(24, 48));
+    EXPECT_EQ(picture->m_path[2], CPoint(24, 216));
+    EXPECT_EQ(picture->m_path[3], CPoint(24, 216)) << "the second move starts again from the first place";
+    EXPECT_EQ(picture->m_path[5], CPoint(168, 216));
+}
