@@ -39,6 +39,13 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit, false);
     m_pCanvas->GetWidget()->installEventFilter(this);
     m_pScroll = std::make_unique<CCanvasScroll>(m_pCanvas);
+    // Fit is this lesson's picture in this pane: another lesson (or the introduction) is fitted anew.
+    m_pCanvas->SetPictureListener([this] {
+        if (m_bFit)
+            SetZoom(m_zoom.Factor(), true, false);
+        else
+            m_pScroll->Update();
+    });
     m_pScroll->Update();
 }
 

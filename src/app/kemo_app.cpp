@@ -9,7 +9,9 @@
 #include "app/desktop_registration.h"
 #include "app/export_dlg.h"
 #include "app/main_frame.h"
+#include "course/course_list.h"
 #include "course/kemo_doc.h"
+#include "course/use_case.h"
 #include "course/kemo_view.h"
 #include "platform/fonts.h"
 #include "platform/ui/doc_template.h"
@@ -88,10 +90,24 @@ void CKemoApp::OnFileExportOrPrint(UINT nID)
     auto* doc = frame ? static_cast<CKemoDoc*>(frame->GetActiveDocument()) : nullptr;
     const QString lesson = doc && doc->HasCurrentCase() ? doc->GetCurrentCaseName().ToQString() : QString();
     QWidget* parent = frame ? frame->GetWidget() : nullptr;
+    // The course as the tree shows it: the built-in lessons, a lesson file's lessons in place of built-in
+    // ones of the same name, then its other lessons.
+    const CourseCasesFn courseCases = [doc] {
+        auto cases = ParseCourseCases();
+        if (!doc)
+            return cases;
+        auto fileCases = doc->m_lessons.MakeCases();
+        for (const auto& f : fileCases) {
+            std::erase_if(cases, [&](const std::unique_ptr<CUseCase>& c) { return c->m_strName == f->m_strName; });
+        }
+        for (auto& f : fileCases)
+            cases.push_back(std::move(f));
+        return cases;
+    };
     if (nID == ID_FILE_PRINT) {
-        PrintHandout(parent, lesson);
+        PrintHandout(parent, lesson, courseCases);
         return;
     }
-    CExportDlg dialog(parent, lesson);
+    CExportDlg dialog(parent, lesson, courseCases);
     dialog.exec();
 }

@@ -114,7 +114,7 @@ int main(int argc, char** argv)
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;
         const int h = wh.size() == 2 ? wh[1].toInt() : 0;
         if (w <= 0 || h <= 0 || w > 10000 || h > 10000) {
-            std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
+            std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, each from 1 to 10000, for example 800x466\n");
             return 2;
         }
         return RunExportCommand(commandLine.Value(commandLine.m_export), commandLine.Positional(),

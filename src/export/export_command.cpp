@@ -43,6 +43,8 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
             request.lessons.insert(request.lessons.begin(), c);
         }
     }
+    for (const auto& c : cases)
+        request.course.push_back(c.get());
     if (request.lessons.empty()) {
         std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
         for (auto& c : cases)

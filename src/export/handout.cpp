@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "canvas/lesson_export.h"
 #include "course/step_text.h"
 #include "course/use_case.h"
 #include "export/code_rows.h"
@@ -81,7 +82,8 @@ int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
     return y - area.top();
 }
 
-void DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, const QImage& picture)
+// False when the enlarged picture cannot be made.
+bool DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, const QImage& picture)
 {
     int y = page.top();
     y += DrawWrapped(p, QRect(page.left(), y, page.width(), page.height()), Font(QStringLiteral("Liberation Sans"), 16, true),
@@ -92,6 +94,8 @@ void DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, c
 
     QSize shown = picture.size().scaled(page.width(), page.height() * 45 / 100, Qt::KeepAspectRatio);
     const QImage big = picture.scaled(picture.size() * kPrintScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (big.isNull())
+        return false;
     p.drawImage(QRect(QPoint(page.left() + (page.width() - shown.width()) / 2, y), shown), big);
     y += shown.height() + page.height() / 60;
 
@@ -103,6 +107,7 @@ void DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, c
         DrawWrapped(p, QRect(page.left(), y, page.width(), page.bottom() - y), Font(QStringLiteral("Liberation Sans"), 10),
                     QStringLiteral("In the picture: ") + texts.join(QStringLiteral(" · ")));
     }
+    return true;
 }
 
 } // namespace
@@ -121,11 +126,16 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
     std::vector<std::vector<QImage>> pictures;
     for (CUseCase* c : lessons) {
         pictures.emplace_back();
-        PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
+        const bool played = PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
             if (f.kind == CLessonFrame::Picture)
                 pictures.back().push_back(f.image->copy());
-            return true;
-        });
+            return pictures.back().empty() || !pictures.back().back().isNull();
+        }, error);
+        if (!played) {
+            if (error && error->isEmpty())
+                *error = NoMemoryForPicture(canvasSize);
+            return false;
+        }
     }
     QPainter p;
     if (!p.begin(&device)) {
@@ -138,7 +148,11 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
     for (size_t l = 0; l < lessons.size(); ++l) {
         for (size_t s = 0; s < pictures[l].size(); ++s) {
             device.newPage();
-            DrawStepPage(p, page, *lessons[l], int(s), pictures[l][s]);
+            if (!DrawStepPage(p, page, *lessons[l], int(s), pictures[l][s])) {
+                p.end();
+                *error = NoMemoryForPicture(canvasSize * kPrintScale);
+                return false;
+            }
             if (progress && !progress->Advance()) {
                 p.end();
                 *error = QStringLiteral("the export was cancelled");

@@ -10,7 +10,9 @@ bool CPngExporter::Write(const CExportRequest& request, const QString& folder, C
                          QString* error)
 {
     for (CUseCase* c : request.lessons) {
-        const QString dir = request.perLessonFolders ? QDir(folder).filePath(LessonStem(*c)) : folder;
+        // A lesson's hundreds of pictures go into a folder named after it, unless the caller named the folder.
+        const bool own = request.perLessonFolders || request.stemNames;
+        const QString dir = own ? QDir(folder).filePath(LessonStem(*c)) : folder;
         if (!ExportLesson(*c, dir, request.canvasSize, error))
             return false;
         for (size_t s = 0; s < c->m_steps.size(); ++s) {

@@ -136,6 +136,22 @@ TEST_F(Classroom, FitFillsTheCanvasWithThePictureAndFollowsItsSize)
     EXPECT_EQ(m_pCanvas->GetZoom(), 1.0);
 }
 
+// Fit follows the lesson: each lesson's whole picture fits the pane, whichever lesson was fitted first.
+TEST_F(Classroom, FitIsAppliedAgainWhenTheLessonChanges)
+{
+    auto fitOf = [&] {
+        return CZoom::FitFactor(CSize(CanvasWidget()->width(), CanvasWidget()->height()), m_pCanvas->PictureSize());
+    };
+    m_pFrame->RouteCommand(ID_VIEW_ZOOM_FIT);
+    EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), fitOf()) << "the introduction";
+    for (const char* lesson : {"Simple math", "Global variable", "Quick Start", "Simple math"}) {
+        SelectInTree(lesson);
+        EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), fitOf()) << lesson;
+        EXPECT_TRUE(Room().IsFit()) << lesson;
+        EXPECT_EQ(StatusPane(kZoomPane).toStdString(), Room().Zoom().Text().toStdString()) << lesson;
+    }
+}
+
 TEST_F(Classroom, F11PresentsWithoutTheTreeAndEscReturns)
 {
     auto* main = static_cast<QMainWindow*>(m_pFrame->GetWidget());
