@@ -94,8 +94,6 @@ void CDataView::SetScroll(CPoint scroll)
     if (scroll == m_scroll)
         return;
     m_scroll = scroll;
-    if (m_fZoom == 1.0)
-        return;
     // As after a resize: the step is shown whole from the new place.
     m_painter.m_reveal.SetIdle();
     InvalidateRect(nullptr, TRUE);
@@ -128,7 +126,7 @@ CUseCase* CDataView::CurrentCase() const
 
 void CDataView::OnDraw(CDC* pDC)
 {
-    if (m_fZoom != 1.0) {
+    if (IsMoved()) {
         // The lesson's coordinates are scaled; the window origin the paint was given is in window pixels.
         const CPoint origin = pDC->GetWindowOrg();
         const CPoint viewport = pDC->GetViewportOrg();
@@ -139,9 +137,11 @@ void CDataView::OnDraw(CDC* pDC)
     m_painter.OnDraw(pDC, CurrentCase());
 }
 
+bool CDataView::IsMoved() const { return m_fZoom != 1.0 || m_scroll != CPoint(0, 0); }
+
 CRect CDataView::ToWindow(const CRect& r) const
 {
-    if (m_fZoom == 1.0)
+    if (!IsMoved())
         return r;
     return CRect(int(std::floor(r.left * m_fZoom)) - m_scroll.x, int(std::floor(r.top * m_fZoom)) - m_scroll.y,
                  int(std::ceil(r.right * m_fZoom)) - m_scroll.x, int(std::ceil(r.bottom * m_fZoom)) - m_scroll.y);
@@ -163,7 +163,7 @@ void CDataView::OnTimer(UINT_PTR)
 {
     CRect client;
     GetClientRect(&client);
-    if (m_fZoom != 1.0)
+    if (IsMoved())
         client.SetRect(int(std::floor(m_scroll.x / m_fZoom)), int(std::floor(m_scroll.y / m_fZoom)),
                        int(std::ceil((m_scroll.x + client.Width()) / m_fZoom)),
                        int(std::ceil((m_scroll.y + client.Height()) / m_fZoom)));

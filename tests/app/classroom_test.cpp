@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <cmath>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -409,4 +410,33 @@ TEST_F(Classroom, AZoomedCanvasScrollsToEveryPartOfItsPicture)
     Keys("Ctrl+0");
     EXPECT_FALSE(barsShown());
     EXPECT_EQ(picture(), atActualSize) << "no scroll is left over at 100%";
+}
+
+// A pane shorter than the picture scrolls at 100% and below too: the bottom of the picture can be reached.
+TEST_F(Classroom, APaneSmallerThanThePictureScrollsAtEveryZoom)
+{
+    SelectInTree("Global variable");
+    PlaySteps(1);
+    const CSize size = m_pCanvas->PictureSize();
+    CanvasWidget()->resize(size.cx + 40, size.cy / 2);
+    for (const char* keys : {"Ctrl+0", "Ctrl+-"}) {
+        Keys(keys);
+        const double zoom = m_pCanvas->GetZoom();
+        QScrollBar* down = Room().Scroll().Vertical();
+        ASSERT_TRUE(down && down->isVisible()) << keys;
+        const QSize whole(int(std::ceil(size.cx * zoom)), int(std::ceil(size.cy * zoom)));
+        const QImage picture = RenderStep(zoom, whole);
+        const QScrollBar* across = Room().Scroll().Horizontal();
+        const QSize view(CanvasWidget()->width() - down->width(),
+                         CanvasWidget()->height() - (across->isVisible() ? across->height() : 0));
+        EXPECT_EQ(down->maximum(), whole.height() - view.height()) << keys;
+        down->setValue(down->maximum());
+        m_pCanvas->UpdateWindow();
+        const QImage shown = m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32);
+        const QRect part(0, 0, std::min(view.width(), whole.width()), view.height());
+        EXPECT_EQ(shown.copy(part), picture.copy(part.translated(0, down->maximum()))) << keys;
+    }
+    CanvasWidget()->resize(size.cx + 40, size.cy + 40);
+    Keys("Ctrl+0");
+    EXPECT_FALSE(Room().Scroll().Vertical()->isVisible()) << "a picture that fits does not scroll";
 }
