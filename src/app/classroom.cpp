@@ -10,6 +10,7 @@
 
 #include "app/app_resources.h"
 #include "app/main_frame.h"
+#include "app/window_place.h"
 #include "canvas/data_view.h"
 #include "course/kemo_view.h"
 #include "listing/code_view.h"
@@ -38,6 +39,9 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     // What was just read need not be written back: the settings are saved when the user changes them.
     SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit, false);
     m_pCanvas->GetWidget()->installEventFilter(this);
+    PlaceMainWindow(m_pFrame, *settings);
+    if (QWidget* main = m_pFrame->GetWidget())
+        main->installEventFilter(this);
     m_pScroll = std::make_unique<CCanvasScroll>(m_pCanvas);
     // Fit is this lesson's picture in this pane: another lesson (or the introduction) is fitted anew.
     m_pCanvas->SetPictureListener([this] {
@@ -49,8 +53,12 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     m_pScroll->Update();
 }
 
+void CClassroom::Resume() { ResumeLesson(m_pFrame, *AppSettings()); }
+
 CClassroom::~CClassroom()
 {
+    if (QWidget* main = m_pFrame->GetWidget())
+        main->removeEventFilter(this);
     if (m_pCanvas && m_pCanvas->GetWidget())
         m_pCanvas->GetWidget()->removeEventFilter(this);
 }
@@ -180,6 +188,12 @@ void CClassroom::SaveSettings() const
 
 bool CClassroom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pFrame->GetWidget()) {
+        // The window's place, panes, lesson and step are kept for the next start.
+        if (event->type() == QEvent::Close)
+            RememberMainWindow(m_pFrame, *AppSettings());
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {

@@ -8,6 +8,7 @@
 #include "app/app_resources.h"
 #include "app/desktop_registration.h"
 #include "app/export_dlg.h"
+#include "app/classroom.h"
 #include "app/main_frame.h"
 #include "course/course_list.h"
 #include "course/kemo_doc.h"
@@ -42,6 +43,8 @@ BOOL CKemoApp::InitInstance()
     }
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && frame->GetClassroom())
+        frame->GetClassroom()->Resume();
     // The desktop learns about the program once its window is on the screen; failures do not stop the start.
     // The program's path, which the entry names, is found here first: the registration's thread only reads it.
     QCoreApplication::applicationFilePath();

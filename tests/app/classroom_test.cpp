@@ -7,10 +7,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include "app/app_resources.h"
 #include "app/classroom.h"
+#include "app/window_place.h"
 #include "app_fixture.h"
 #include "course/step_text.h"
 #include "platform/ui/status_bar.h"
@@ -439,4 +442,40 @@ TEST_F(Classroom, APaneSmallerThanThePictureScrollsAtEveryZoom)
     CanvasWidget()->resize(size.cx + 40, size.cy + 40);
     Keys("Ctrl+0");
     EXPECT_FALSE(Room().Scroll().Vertical()->isVisible()) << "a picture that fits does not scroll";
+}
+
+// What the window keeps when it closes (its size and place, the splitters, the lesson and step) brings it
+// back as it was; a learner resumes where they stopped.
+TEST_F(Classroom, TheWindowItsPanesAndTheLessonComeBackAsTheyWereLeft)
+{
+    QTemporaryDir dir;
+    QSettings kept(dir.filePath("kept.ini"), QSettings::IniFormat);
+    QWidget* main = m_pFrame->GetWidget();
+    main->setGeometry(40, 30, 700, 560);
+    auto* right = qobject_cast<QSplitter*>(m_pFrame->m_wndRightSplitter.GetWidget());
+    ASSERT_NE(right, nullptr);
+    const int total = right->sizes().value(0) + right->sizes().value(1);
+    right->setSizes({total / 4, total - total / 4});
+    const QList<int> sizes = right->sizes();
+    SelectInTree("Global variable");
+    PlaySteps(3);
+    RememberMainWindow(m_pFrame, kept);
+
+    main->setGeometry(0, 0, 900, 700);
+    right->setSizes({total - 10, 10});
+    SelectInTree("Simple math");
+    PlaceMainWindow(m_pFrame, kept);
+    ResumeLesson(m_pFrame, kept);
+    EXPECT_EQ(main->geometry(), QRect(40, 30, 700, 560));
+    EXPECT_EQ(right->sizes(), sizes);
+    ASSERT_TRUE(m_pDoc->HasCurrentCase());
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Global variable");
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 2);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCurSel(), 2);
+
+    // A lesson the course no longer has changes nothing.
+    kept.setValue("Window/Lesson", "No such lesson");
+    SelectInTree("Simple math");
+    ResumeLesson(m_pFrame, kept);
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Simple math");
 }
