@@ -86,6 +86,9 @@ BOOL CClassroom::OnCommand(UINT nID)
         SetPresenting(!m_bPresenting);
         return TRUE;
     case ID_VIEW_PRESENT_END:
+        // Esc stops whatever runs by itself: the autoplay, and presenting.
+        if (m_autoplay.IsPlaying())
+            m_autoplay.Stop();
         SetPresenting(false);
         return TRUE;
     case ID_VIEW_AUTOPLAY:

@@ -185,6 +185,22 @@ TEST_F(Classroom, F11PresentsWithoutTheTreeAndEscReturns)
     EXPECT_TRUE(tree->isHidden());
 }
 
+// Esc ends a lesson playing by itself as well as presenting, whether presenting or not.
+TEST_F(Classroom, EscStopsAutoplayAndPresenting)
+{
+    SelectInTree("Simple math");
+    for (const bool presenting : {true, false}) {
+        if (presenting)
+            Keys("F11");
+        Keys("Space");
+        ASSERT_TRUE(Room().Autoplay().IsPlaying()) << presenting;
+        Keys("Esc");
+        EXPECT_FALSE(Room().Autoplay().IsPlaying()) << presenting;
+        EXPECT_FALSE(Room().IsPresenting()) << presenting;
+        WaitForReveal();
+    }
+}
+
 TEST_F(Classroom, F1OpensQuickStart)
 {
     SelectInTree("Simple math");
