@@ -25,8 +25,6 @@
 
 namespace {
 
-const QSize kCanvasSize(800, 466);
-
 // The lessons of one export or print, built. The window's build state is kept while they live.
 struct CPickedLessons {
     CBuildStateKeeper keeper;
@@ -62,6 +60,10 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     if (!currentLesson.isEmpty())
         m_lessons->addItem(QStringLiteral("This lesson: %1").arg(currentLesson), currentLesson);
     m_lessons->addItem(QStringLiteral("The whole course"), QString());
+    m_size = new QComboBox(this);
+    m_size->addItem(QStringLiteral("Each lesson's whole picture"), QSize());
+    for (const QSize size : {QSize(800, 466), QSize(1024, 597), QSize(1280, 746)})
+        m_size->addItem(QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()), size);
     m_folder = new QLineEdit(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(QStringLiteral("Intro to C++")),
                              this);
@@ -81,6 +83,7 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Format:"), m_format);
     form->addRow(QStringLiteral("&Lessons:"), m_lessons);
+    form->addRow(QStringLiteral("Picture &size:"), m_size);
     auto* folderLabel = new QLabel(QStringLiteral("F&older:"), this);
     folderLabel->setBuddy(m_folder);
     form->addRow(folderLabel, folderRow);
@@ -91,6 +94,7 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     connect(m_browse, &QPushButton::clicked, this, [this] { Browse(); });
     connect(m_format, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
     connect(m_lessons, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
+    connect(m_size, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
     connect(m_folder, &QLineEdit::textChanged, this, [this] { SettingsChanged(); });
     connect(m_export, &QPushButton::clicked, this, [this] { StartExport(); });
     connect(m_close, &QPushButton::clicked, this, [this] { reject(); });
@@ -132,7 +136,7 @@ void CExportDlg::StartExport()
     CPickedLessons picked(m_courseCases, m_lessons->currentData().toString());
     CExportRequest request;
     request.dir = folder;
-    request.canvasSize = kCanvasSize;
+    request.canvasSize = m_size->currentData().toSize();
     request.lessons = picked.lessons;
     for (const auto& c : picked.cases)
         request.course.push_back(c.get());
@@ -141,7 +145,7 @@ void CExportDlg::StartExport()
 
     m_running = true;
     m_cancel = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_folder, m_browse, m_export})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_folder, m_browse, m_export})
         w->setEnabled(false);
     m_close->setText(QStringLiteral("Cancel"));  // while it runs, the button stops the export
     m_status->setText(QStringLiteral("Exporting..."));
@@ -155,7 +159,7 @@ void CExportDlg::StartExport()
                                           },
                                           &error);
     m_running = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_folder, m_browse, m_export})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_folder, m_browse, m_export})
         w->setEnabled(true);
     switch (result) {
     case ExportResult::Done:
@@ -178,6 +182,8 @@ void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCas
     CPrintRequest request;
     request.parent = parent;
     request.title = QStringLiteral("Print the handout");
+    request.documentName = currentLesson.isEmpty() ? QStringLiteral("Pexa Intro to C++ Programming")
+                                                   : QStringLiteral("Pexa Intro to C++ Programming: %1").arg(currentLesson);
     request.pageSize = HandoutPageSize();
     request.marginsMm = QMarginsF(18, 18, 18, 18);
     // "Selection" prints the lesson shown; "All" the whole course.
@@ -202,7 +208,7 @@ void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCas
             return !progressDialog.wasCanceled();
         });
         QString error;
-        if (DrawHandout(printer, lessons, kCanvasSize, &progress, &error))
+        if (DrawHandout(printer, lessons, QSize(), &progress, &error))
             return true;
         if (!progress.Cancelled())
             QMessageBox::warning(parent, QStringLiteral("Print"), QStringLiteral("The handout was not printed: %1.").arg(error));

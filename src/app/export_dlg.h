@@ -29,6 +29,7 @@ public:
 
     QComboBox* m_format;
     QComboBox* m_lessons;
+    QComboBox* m_size;  // the picture size: each lesson's whole picture, or one size for all
     QLineEdit* m_folder;
     QProgressBar* m_progress;
     QLabel* m_status;

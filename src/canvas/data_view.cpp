@@ -1,6 +1,8 @@
 // The canvas window: paints through the canvas painter and drives the reveal from its timer.
 #include "canvas/data_view.h"
 
+#include "canvas/picture_size.h"
+
 #include "app/about_dlg.h"
 #include "course/kemo_doc.h"
 #include "course/step_text.h"
@@ -15,7 +17,6 @@ const char kIntroductionText[] = "Introduction to C++ Programming\nInstructions:
                                  "2. Click inside the demo window to view the animation.";
 // The introduction's texts end there; a lesson's picture keeps this margin around its objects.
 constexpr CSize kIntroductionSize(560, 215);
-constexpr int kMargin = 25;
 } // namespace
 
 CDataView::CDataView() = default;
@@ -104,18 +105,7 @@ CSize CDataView::PictureSize() const
     CUseCase* current = CurrentCase();
     if (!current)
         return kIntroductionSize;
-    CRect extent = current->m_background.GetRect();
-    for (const CStep& step : current->m_steps) {
-        if (step.m_frames.empty())
-            continue;
-        const CFrame& picture = step.m_frames.front();
-        for (int i = 0; i < picture.GetSize(); ++i) {
-            const CRect r = picture.GetAt(i)->GetRect();
-            extent.right = std::max(extent.right, std::max(r.left, r.right));
-            extent.bottom = std::max(extent.bottom, std::max(r.top, r.bottom));
-        }
-    }
-    return CSize(std::max(extent.right + kMargin, kIntroductionSize.cx), std::max(extent.bottom + kMargin, 60));
+    return LessonPictureSize(*current, CSize(kIntroductionSize.cx, 60));
 }
 
 CUseCase* CDataView::CurrentCase() const

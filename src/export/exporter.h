@@ -19,7 +19,7 @@ struct CExportRequest {
                                           // lessons exported into the folder before; empty: only these
     bool stemNames = false;            // one lesson's files in the folder itself carry the lesson's name
     bool perLessonFolders = false;     // formats with many files per lesson put each lesson in its own folder
-    QSize canvasSize{800, 466};
+    QSize canvasSize;                  // empty: each lesson's whole picture (ExportPictureSize)
 };
 
 // Told after each unit of work (done of total); returning false cancels the export.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "canvas/lesson_export.h"
+#include "canvas/picture_size.h"
 #include "course/step_text.h"
 #include "course/use_case.h"
 #include "export/code_rows.h"
@@ -66,8 +67,14 @@ int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
     int y = area.top();
     for (int s = 0; s < int(c.m_steps.size()); ++s) {
         const std::vector<CCodeRow> rows = StepCodeRows(c.m_steps[size_t(s)]);
-        if (s == current)
+        // The step's rows are marked without colour too, for a black-and-white print: a black bar in the
+        // margin and bold text.
+        if (s == current) {
             p.fillRect(QRect(area.left(), y, area.width(), line * int(rows.size())), CurrentStepBackground());
+            p.fillRect(QRect(area.left(), y, std::max(2, line / 6), line * int(rows.size())), Qt::black);
+        }
+        font.setBold(s == current);
+        p.setFont(font);
         for (const CCodeRow& row : rows) {
             int x = area.left() + line / 4;
             for (const CCodeRun& run : row) {
@@ -79,6 +86,8 @@ int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
         }
     }
     p.setPen(Qt::black);
+    font.setBold(false);
+    p.setFont(font);
     return y - area.top();
 }
 
@@ -133,7 +142,7 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
         }, error);
         if (!played) {
             if (error && error->isEmpty())
-                *error = NoMemoryForPicture(canvasSize);
+                *error = NoMemoryForPicture(ExportPictureSize(*c, canvasSize));
             return false;
         }
     }
@@ -150,7 +159,7 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
             device.newPage();
             if (!DrawStepPage(p, page, *lessons[l], int(s), pictures[l][s])) {
                 p.end();
-                *error = NoMemoryForPicture(canvasSize * kPrintScale);
+                *error = NoMemoryForPicture(pictures[l][s].size() * kPrintScale);
                 return false;
             }
             if (progress && !progress->Advance()) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include "canvas/picture_size.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/html_page.h"
@@ -119,7 +120,7 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
             return false;
         const QString page = stem + QStringLiteral(".html");
         if (!SaveBytes(QDir(folder).filePath(page),
-                       LessonPage(*c, request.canvasSize, stem + QStringLiteral("/title.png"), steps), error))
+                       LessonPage(*c, ExportPictureSize(*c, request.canvasSize), stem + QStringLiteral("/title.png"), steps), error))
             return false;
 
     }

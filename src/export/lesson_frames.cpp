@@ -5,6 +5,7 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_export.h"
+#include "canvas/picture_size.h"
 #include "canvas/retained_picture.h"
 #include "course/use_case.h"
 #include "storyboard/build_state.h"
@@ -45,8 +46,9 @@ QRect ChangedRect(const QImage& before, const QImage& after)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-bool PlayLesson(CUseCase& c, QSize canvasSize, const std::function<bool(const CLessonFrame&)>& shown, QString* error)
+bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CLessonFrame&)>& shown, QString* error)
 {
+    const QSize canvasSize = ExportPictureSize(c, asked);
     // The lesson paints with its own background colour, whichever case was built last.
     CBuildStateKeeper keeper;
     g_pBuildCase = &c;

@@ -11,6 +11,8 @@ extern "C" Q_DECL_EXPORT bool kemo_print(const CPrintRequest& request)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(request.pageSize);
     printer.setPageMargins(request.marginsMm, QPageLayout::Millimeter);
+    if (!request.documentName.isEmpty())
+        printer.setDocName(request.documentName);
     QPrintDialog dialog(&printer, request.parent);
     dialog.setWindowTitle(request.title);
     if (request.offerSelection) {

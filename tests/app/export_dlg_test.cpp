@@ -68,3 +68,25 @@ TEST(ExportDialog, ButtonsLabelsAndStatusFollowTheExport)
     dialog.StartExport();
     EXPECT_EQ(whileRunning, (QStringList{"Cancel", "no browse"})) << "a second export can be cancelled too";
 }
+
+// By default a lesson is exported whole, however far its picture reaches; a size chosen in the dialog is
+// the size of every picture.
+TEST(ExportDialog, PicturesHoldTheLessonsWholePictureUnlessASizeIsChosen)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    CExportDlg dialog(nullptr, QStringLiteral("Global variable"));
+    dialog.m_format->setCurrentIndex(dialog.m_format->findData(QStringLiteral("png")));
+    struct Case {
+        int sizeIndex;
+        QSize picture;
+    } cases[] = {{0, QSize(800, 505)}, {1, QSize(800, 466)}};
+    for (const Case& c : cases) {
+        const QString folder = work.filePath(QString::number(c.sizeIndex));
+        dialog.m_size->setCurrentIndex(c.sizeIndex);
+        dialog.m_folder->setText(folder);
+        dialog.StartExport();
+        const QImage last(QDir(folder).filePath(QStringLiteral("4-global-variable/step10.png")));
+        EXPECT_EQ(last.size(), c.picture) << dialog.m_size->currentText().toStdString();
+    }
+}
