@@ -1,6 +1,7 @@
 // The classroom commands: zoom, presenting, the tree, autoplay and Quick Start.
 #include "app/classroom.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -39,6 +40,9 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     // What was just read need not be written back: the settings are saved when the user changes them.
     SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit, false);
     m_pCanvas->GetWidget()->installEventFilter(this);
+    // Ctrl+wheel over the code list zooms as well (its wheel events reach the list's viewport).
+    if (auto* list = qobject_cast<QAbstractScrollArea*>(m_pCode->GetListCtrl().GetWidget()))
+        list->viewport()->installEventFilter(this);
     PlaceMainWindow(m_pFrame, *settings);
     if (QWidget* main = m_pFrame->GetWidget())
         main->installEventFilter(this);
@@ -205,7 +209,7 @@ bool CClassroom::eventFilter(QObject* watched, QEvent* event)
                 OnCommand(delta > 0 ? ID_VIEW_ZOOM_IN : ID_VIEW_ZOOM_OUT);
             return true;
         }
-    } else if (event->type() == QEvent::Resize && m_bFit) {
+    } else if (event->type() == QEvent::Resize && m_bFit && watched == m_pCanvas->GetWidget()) {
         const double before = m_zoom.Factor();
         ApplyFit();
         if (m_zoom.Factor() != before)

@@ -2,6 +2,7 @@
 // real main window and the accessibility interfaces.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <cmath>
 #include <QMainWindow>
@@ -199,6 +200,19 @@ TEST_F(Classroom, EscStopsAutoplayAndPresenting)
         EXPECT_FALSE(Room().IsPresenting()) << presenting;
         WaitForReveal();
     }
+}
+
+// Ctrl+wheel zooms over the code list as over the canvas.
+TEST_F(Classroom, CtrlWheelOverTheCodeListZooms)
+{
+    SelectInTree("Simple math");
+    QWidget* viewport = qobject_cast<QAbstractScrollArea*>(ListWidget())->viewport();
+    const QPointF at(20, 10);
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+    EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), 1.1);
+    EXPECT_DOUBLE_EQ(m_pCode->GetListCtrl().GetZoom(), 1.1);
 }
 
 TEST_F(Classroom, F1OpensQuickStart)
