@@ -16,7 +16,6 @@ CCanvasScroll::CCanvasScroll(CDataView* canvas) : m_pCanvas(canvas)
 
 void CCanvasScroll::MakeBars()
 {
-    // Made the first time the canvas is zoomed in, not at start.
     QWidget* widget = m_pCanvas->GetWidget();
     m_pHorizontal = new QScrollBar(Qt::Horizontal, widget);
     m_pVertical = new QScrollBar(Qt::Vertical, widget);
@@ -44,19 +43,19 @@ void CCanvasScroll::Update()
     if (!widget)
         return;
     const double zoom = m_pCanvas->GetZoom();
-    const bool scrolls = zoom > 1.0;
-    if (!m_pHorizontal) {
-        if (!scrolls)
-            return;
-        MakeBars();
-    }
     const CSize picture = m_pCanvas->PictureSize();
     const int width = int(std::ceil(picture.cx * zoom));
     const int height = int(std::ceil(picture.cy * zoom));
+    // Made the first time the picture is larger than its pane, not at start.
+    if (!m_pHorizontal) {
+        if (width <= widget->width() && height <= widget->height())
+            return;
+        MakeBars();
+    }
     const int extent = widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pVertical);
     // A bar takes room from the other direction, which may then need its bar too.
-    bool across = scrolls && width > widget->width();
-    bool down = scrolls && height > widget->height();
+    bool across = width > widget->width();
+    bool down = height > widget->height();
     across = across || (down && width > widget->width() - extent);
     down = down || (across && height > widget->height() - extent);
     const int viewWidth = widget->width() - (down ? extent : 0);

@@ -1,6 +1,6 @@
-// Scroll bars for a canvas zoomed beyond its pane: they show while the zoomed picture is larger than the
-// pane and move the picture under it; the wheel scrolls it (Shift+wheel across). At 100% the canvas
-// shows its picture as it always has, so no bar ever shows there.
+// Scroll bars for a canvas whose picture is larger than its pane, at any zoom: they show while the picture
+// does not fit and move it under the pane; the wheel scrolls it (Shift+wheel across). A picture that fits
+// shows as it always has.
 #pragma once
 
 #include <QObject>
@@ -15,7 +15,7 @@ public:
 
     // Fits the bars to the canvas's size, zoom and picture; call after any of them changed.
     void Update();
-    // The bars, once the canvas has been zoomed in; null before.
+    // The bars, once the picture has been larger than the pane; null before.
     QScrollBar* Horizontal() const { return m_pHorizontal; }
     QScrollBar* Vertical() const { return m_pVertical; }
 

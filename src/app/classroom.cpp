@@ -1,6 +1,7 @@
 // The classroom commands: zoom, presenting, the tree, autoplay and Quick Start.
 #include "app/classroom.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "app/app_resources.h"
 #include "app/main_frame.h"
+#include "app/window_place.h"
 #include "canvas/data_view.h"
 #include "course/kemo_view.h"
 #include "listing/code_view.h"
@@ -38,12 +40,29 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     // What was just read need not be written back: the settings are saved when the user changes them.
     SetZoom(settings->value(QStringLiteral("View/Zoom"), 1.0).toDouble(), fit, false);
     m_pCanvas->GetWidget()->installEventFilter(this);
+    // Ctrl+wheel over the code list zooms as well (its wheel events reach the list's viewport).
+    if (auto* list = qobject_cast<QAbstractScrollArea*>(m_pCode->GetListCtrl().GetWidget()))
+        list->viewport()->installEventFilter(this);
+    PlaceMainWindow(m_pFrame, *settings);
+    if (QWidget* main = m_pFrame->GetWidget())
+        main->installEventFilter(this);
     m_pScroll = std::make_unique<CCanvasScroll>(m_pCanvas);
+    // Fit is this lesson's picture in this pane: another lesson (or the introduction) is fitted anew.
+    m_pCanvas->SetPictureListener([this] {
+        if (m_bFit)
+            SetZoom(m_zoom.Factor(), true, false);
+        else
+            m_pScroll->Update();
+    });
     m_pScroll->Update();
 }
 
+void CClassroom::Resume() { ResumeLesson(m_pFrame, *AppSettings()); }
+
 CClassroom::~CClassroom()
 {
+    if (QWidget* main = m_pFrame->GetWidget())
+        main->removeEventFilter(this);
     if (m_pCanvas && m_pCanvas->GetWidget())
         m_pCanvas->GetWidget()->removeEventFilter(this);
 }
@@ -71,6 +90,9 @@ BOOL CClassroom::OnCommand(UINT nID)
         SetPresenting(!m_bPresenting);
         return TRUE;
     case ID_VIEW_PRESENT_END:
+        // Esc stops whatever runs by itself: the autoplay, and presenting.
+        if (m_autoplay.IsPlaying())
+            m_autoplay.Stop();
         SetPresenting(false);
         return TRUE;
     case ID_VIEW_AUTOPLAY:
@@ -173,6 +195,12 @@ void CClassroom::SaveSettings() const
 
 bool CClassroom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pFrame->GetWidget()) {
+        // The window's place, panes, lesson and step are kept for the next start.
+        if (event->type() == QEvent::Close)
+            RememberMainWindow(m_pFrame, *AppSettings());
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -181,7 +209,7 @@ bool CClassroom::eventFilter(QObject* watched, QEvent* event)
                 OnCommand(delta > 0 ? ID_VIEW_ZOOM_IN : ID_VIEW_ZOOM_OUT);
             return true;
         }
-    } else if (event->type() == QEvent::Resize && m_bFit) {
+    } else if (event->type() == QEvent::Resize && m_bFit && watched == m_pCanvas->GetWidget()) {
         const double before = m_zoom.Factor();
         ApplyFit();
         if (m_zoom.Factor() != before)

@@ -21,6 +21,8 @@ public:
     CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CCodeView* code);
     ~CClassroom() override;
 
+    // Opens the lesson and step the learner was on when the window last closed.
+    void Resume();
     // TRUE when the command is one of the classroom's.
     BOOL OnCommand(UINT nID);
 

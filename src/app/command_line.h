@@ -58,7 +58,9 @@ public:
          "tick by tick, into files under DIR in the --format chosen.",
          "DIR"});
     const QCommandLineOption m_size =
-        Add({"size", "Canvas size for --export, WIDTHxHEIGHT (default 800x466).", "WxH", "800x466"});
+        Add({"size", "Canvas size for --export, WIDTHxHEIGHT, each from 1 to 10000 (default: each lesson's whole "
+                     "picture, at least 800x466; --size 800x466 gives the canvas's first size to every lesson).",
+             "WxH"});
     const QCommandLineOption m_check = AddTool(
         {"check",
          "Check the lesson file FILE: every error and warning as file:line:column: message; exit 1 on errors.",

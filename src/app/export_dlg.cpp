@@ -21,28 +21,34 @@
 #include "export/exporter.h"
 #include "export/handout.h"
 #include "print/print_loader.h"
+#include "storyboard/build_state.h"
 
 namespace {
 
-const QSize kCanvasSize(800, 466);
+// The lessons of one export or print, built. The window's build state is kept while they live.
+struct CPickedLessons {
+    CBuildStateKeeper keeper;
+    std::vector<std::unique_ptr<CUseCase>> cases;
+    std::vector<CUseCase*> lessons;
 
-// The built cases to export: the named lesson, or every lesson when the name is empty.
-std::vector<CUseCase*> PickLessons(std::vector<std::unique_ptr<CUseCase>>& cases, const QString& name)
-{
-    std::vector<CUseCase*> picked;
-    for (auto& c : cases) {
-        if (name.isEmpty() || c->m_strName.ToQString() == name) {
-            c->BuildScenes();
-            picked.push_back(c.get());
+    // The named lesson (a lesson file's one before a built-in one of the same name), or every lesson
+    // when the name is empty.
+    CPickedLessons(const CourseCasesFn& courseCases, const QString& name) : cases(courseCases())
+    {
+        for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+            CUseCase* c = it->get();
+            if (name.isEmpty() || (lessons.empty() && c->m_strName.ToQString() == name)) {
+                c->BuildScenes();
+                lessons.insert(lessons.begin(), c);
+            }
         }
     }
-    return picked;
-}
+};
 
 } // namespace
 
-CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson)
-    : QDialog(parent), m_currentLesson(currentLesson)
+CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCasesFn courseCases)
+    : QDialog(parent), m_currentLesson(currentLesson), m_courseCases(std::move(courseCases))
 {
     setWindowTitle(QStringLiteral("Export"));
     m_format = new QComboBox(this);
@@ -54,14 +60,18 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson)
     if (!currentLesson.isEmpty())
         m_lessons->addItem(QStringLiteral("This lesson: %1").arg(currentLesson), currentLesson);
     m_lessons->addItem(QStringLiteral("The whole course"), QString());
+    m_size = new QComboBox(this);
+    m_size->addItem(QStringLiteral("Each lesson's whole picture"), QSize());
+    for (const QSize size : {QSize(800, 466), QSize(1024, 597), QSize(1280, 746)})
+        m_size->addItem(QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()), size);
     m_folder = new QLineEdit(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(QStringLiteral("Intro to C++")),
                              this);
     m_folder->setMinimumWidth(m_folder->fontMetrics().averageCharWidth() * 45);
-    auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_browse = new QPushButton(QStringLiteral("&Browse..."), this);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
-    folderRow->addWidget(browse);
+    folderRow->addWidget(m_browse);
     m_progress = new QProgressBar(this);
     m_progress->setValue(0);
     m_status = new QLabel(this);
@@ -73,12 +83,19 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson)
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Format:"), m_format);
     form->addRow(QStringLiteral("&Lessons:"), m_lessons);
-    form->addRow(QStringLiteral("F&older:"), folderRow);
+    form->addRow(QStringLiteral("Picture &size:"), m_size);
+    auto* folderLabel = new QLabel(QStringLiteral("F&older:"), this);
+    folderLabel->setBuddy(m_folder);
+    form->addRow(folderLabel, folderRow);
     form->addRow(m_progress);
     form->addRow(m_status);
     form->addRow(buttons);
 
-    connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
+    connect(m_browse, &QPushButton::clicked, this, [this] { Browse(); });
+    connect(m_format, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
+    connect(m_lessons, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
+    connect(m_size, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
+    connect(m_folder, &QLineEdit::textChanged, this, [this] { SettingsChanged(); });
     connect(m_export, &QPushButton::clicked, this, [this] { StartExport(); });
     connect(m_close, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -88,6 +105,14 @@ void CExportDlg::Browse()
     const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), m_folder->text());
     if (!dir.isEmpty())
         m_folder->setText(dir);
+}
+
+void CExportDlg::SettingsChanged()
+{
+    if (m_running)
+        return;
+    m_status->clear();
+    m_progress->setValue(0);
 }
 
 void CExportDlg::reject()
@@ -108,17 +133,21 @@ void CExportDlg::StartExport()
         m_status->setText(QStringLiteral("Choose a folder to export into."));
         return;
     }
-    auto cases = ParseCourseCases();
+    CPickedLessons picked(m_courseCases, m_lessons->currentData().toString());
     CExportRequest request;
     request.dir = folder;
-    request.canvasSize = kCanvasSize;
-    request.lessons = PickLessons(cases, m_lessons->currentData().toString());
+    request.canvasSize = m_size->currentData().toSize();
+    request.lessons = picked.lessons;
+    for (const auto& c : picked.cases)
+        request.course.push_back(c.get());
     request.perLessonFolders = request.lessons.size() > 1;
+    request.stemNames = true;
 
     m_running = true;
     m_cancel = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_folder, m_export})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_folder, m_browse, m_export})
         w->setEnabled(false);
+    m_close->setText(QStringLiteral("Cancel"));  // while it runs, the button stops the export
     m_status->setText(QStringLiteral("Exporting..."));
     QString error;
     const ExportResult result = RunExport(*exporter, request,
@@ -130,7 +159,7 @@ void CExportDlg::StartExport()
                                           },
                                           &error);
     m_running = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_folder, m_export})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_folder, m_browse, m_export})
         w->setEnabled(true);
     switch (result) {
     case ExportResult::Done:
@@ -148,30 +177,38 @@ void CExportDlg::StartExport()
     }
 }
 
-void PrintHandout(QWidget* parent, const QString& currentLesson)
+void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCasesFn& courseCases)
 {
     CPrintRequest request;
     request.parent = parent;
     request.title = QStringLiteral("Print the handout");
+    request.documentName = currentLesson.isEmpty() ? QStringLiteral("Pexa Intro to C++ Programming")
+                                                   : QStringLiteral("Pexa Intro to C++ Programming: %1").arg(currentLesson);
     request.pageSize = HandoutPageSize();
     request.marginsMm = QMarginsF(18, 18, 18, 18);
     // "Selection" prints the lesson shown; "All" the whole course.
     request.offerSelection = !currentLesson.isEmpty();
     request.draw = [&](QPagedPaintDevice& printer, bool selectionOnly) {
-        auto cases = ParseCourseCases();
         const bool one = selectionOnly && !currentLesson.isEmpty();
-        const std::vector<CUseCase*> lessons = PickLessons(cases, one ? currentLesson : QString());
+        CPickedLessons picked(courseCases, one ? currentLesson : QString());
+        const std::vector<CUseCase*>& lessons = picked.lessons;
+        if (lessons.empty()) {
+            QMessageBox::warning(parent, QStringLiteral("Print"),
+                                 QStringLiteral("The handout was not printed: the lesson %1 was not found.").arg(currentLesson));
+            return false;
+        }
         int steps = 0;
         for (const CUseCase* c : lessons)
             steps += int(c->m_steps.size());
-        QProgressDialog progressDialog(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, steps, parent);
+        QProgressDialog progressDialog(QStringLiteral("Printing the handout..."), QStringLiteral("Cancel"), 0, steps, parent);
+        progressDialog.setWindowTitle(QStringLiteral("Print"));
         progressDialog.setWindowModality(Qt::WindowModal);
         CExportProgress progress(steps, [&](int done, int) {
             progressDialog.setValue(done);
             return !progressDialog.wasCanceled();
         });
         QString error;
-        if (DrawHandout(printer, lessons, kCanvasSize, &progress, &error))
+        if (DrawHandout(printer, lessons, QSize(), &progress, &error))
             return true;
         if (!progress.Cancelled())
             QMessageBox::warning(parent, QStringLiteral("Print"), QStringLiteral("The handout was not printed: %1.").arg(error));

@@ -4,25 +4,38 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "course/course_list.h"
+#include "course/use_case.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class CUseCase;
+
+// The lessons an export or a print may choose from, unbuilt, in course order: the built-in course, or the
+// window's course with the lessons of its lesson file.
+using CourseCasesFn = std::function<std::vector<std::unique_ptr<CUseCase>>()>;
 
 class CExportDlg : public QDialog {
 public:
     // currentLesson: the name of the lesson the window shows; empty when none is.
-    CExportDlg(QWidget* parent, const QString& currentLesson);
+    CExportDlg(QWidget* parent, const QString& currentLesson, CourseCasesFn courseCases = ParseCourseCases);
 
     QComboBox* m_format;
     QComboBox* m_lessons;
+    QComboBox* m_size;  // the picture size: each lesson's whole picture, or one size for all
     QLineEdit* m_folder;
     QProgressBar* m_progress;
     QLabel* m_status;
     QPushButton* m_export;
     QPushButton* m_close;
+    QPushButton* m_browse;
 
     // Runs the export the fields describe; returns once it is done, failed or cancelled.
     void StartExport();
@@ -30,11 +43,14 @@ public:
 
 private:
     void Browse();
+    // A changed setting makes the last export's result old news.
+    void SettingsChanged();
 
     QString m_currentLesson;
+    CourseCasesFn m_courseCases;
     bool m_running = false;
     bool m_cancel = false;
 };
 
 // Prints the handout of the current lesson or the whole course, as the print dialog chooses.
-void PrintHandout(QWidget* parent, const QString& currentLesson);
+void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCasesFn& courseCases = ParseCourseCases);

@@ -10,8 +10,11 @@
 #include "app/app_resources.h"
 #include "app/desktop_registration.h"
 #include "app/export_dlg.h"
+#include "app/classroom.h"
 #include "app/main_frame.h"
+#include "course/course_list.h"
 #include "course/kemo_doc.h"
+#include "course/use_case.h"
 #include "course/kemo_view.h"
 #include "platform/fonts.h"
 #include "platform/ui/doc_template.h"
@@ -58,6 +61,8 @@ BOOL CKemoApp::InitInstance()
     }
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd); frame && frame->GetClassroom())
+        frame->GetClassroom()->Resume();
     // The desktop learns about the program once its window is on the screen; failures do not stop the start.
     // The program's path, which the entry names, is found here first: the registration's thread only reads it.
     QCoreApplication::applicationFilePath();
@@ -113,10 +118,24 @@ void CKemoApp::OnFileExportOrPrint(UINT nID)
     auto* doc = frame ? static_cast<CKemoDoc*>(frame->GetActiveDocument()) : nullptr;
     const QString lesson = doc && doc->HasCurrentCase() ? doc->GetCurrentCaseName().ToQString() : QString();
     QWidget* parent = frame ? frame->GetWidget() : nullptr;
+    // The course as the tree shows it: the built-in lessons, a lesson file's lessons in place of built-in
+    // ones of the same name, then its other lessons.
+    const CourseCasesFn courseCases = [doc] {
+        auto cases = ParseCourseCases();
+        if (!doc)
+            return cases;
+        auto fileCases = doc->m_lessons.MakeCases();
+        for (const auto& f : fileCases) {
+            std::erase_if(cases, [&](const std::unique_ptr<CUseCase>& c) { return c->m_strName == f->m_strName; });
+        }
+        for (auto& f : fileCases)
+            cases.push_back(std::move(f));
+        return cases;
+    };
     if (nID == ID_FILE_PRINT) {
-        PrintHandout(parent, lesson);
+        PrintHandout(parent, lesson, courseCases);
         return;
     }
-    CExportDlg dialog(parent, lesson);
+    CExportDlg dialog(parent, lesson, courseCases);
     dialog.exec();
 }

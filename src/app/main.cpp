@@ -132,15 +132,16 @@ int main(int argc, char** argv)
     files = CourseLessons();
     files.insert(files.end(), given.begin(), given.end());
     if (commandLine.IsSet(commandLine.m_export)) {
+        const bool sized = commandLine.IsSet(commandLine.m_size);
         const QStringList wh = commandLine.Value(commandLine.m_size).split(QLatin1Char('x'));
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;
         const int h = wh.size() == 2 ? wh[1].toInt() : 0;
-        if (w <= 0 || h <= 0 || w > 10000 || h > 10000) {
-            std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, for example 800x466\n");
+        if (sized && (w <= 0 || h <= 0 || w > 10000 || h > 10000)) {
+            std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, each from 1 to 10000, for example 800x466\n");
             return 2;
         }
         return RunExportCommand(commandLine.Value(commandLine.m_export), names,
-                                commandLine.Value(commandLine.m_format), QSize(w, h), CourseCasesWith(files),
+                                commandLine.Value(commandLine.m_format), sized ? QSize(w, h) : QSize(), CourseCasesWith(files),
                                 files.empty());
     }
     if (commandLine.IsSet(commandLine.m_dump))

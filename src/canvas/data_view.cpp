@@ -1,6 +1,8 @@
 // The canvas window: paints through the canvas painter and drives the reveal from its timer.
 #include "canvas/data_view.h"
 
+#include "canvas/picture_size.h"
+
 #include "app/about_dlg.h"
 #include "course/kemo_doc.h"
 #include "course/step_text.h"
@@ -15,7 +17,6 @@ const char kIntroductionText[] = "Introduction to C++ Programming\nInstructions:
                                  "2. Click inside the demo window to view the animation.";
 // The introduction's texts end there; a lesson's picture keeps this margin around its objects.
 constexpr CSize kIntroductionSize(560, 215);
-constexpr int kMargin = 25;
 } // namespace
 
 CDataView::CDataView() = default;
@@ -94,8 +95,6 @@ void CDataView::SetScroll(CPoint scroll)
     if (scroll == m_scroll)
         return;
     m_scroll = scroll;
-    if (m_fZoom == 1.0)
-        return;
     // As after a resize: the step is shown whole from the new place.
     m_painter.m_reveal.SetIdle();
     InvalidateRect(nullptr, TRUE);
@@ -106,18 +105,7 @@ CSize CDataView::PictureSize() const
     CUseCase* current = CurrentCase();
     if (!current)
         return kIntroductionSize;
-    CRect extent = current->m_background.GetRect();
-    for (const CStep& step : current->m_steps) {
-        if (step.m_frames.empty())
-            continue;
-        const CFrame& picture = step.m_frames.front();
-        for (int i = 0; i < picture.GetSize(); ++i) {
-            const CRect r = picture.GetAt(i)->GetRect();
-            extent.right = std::max(extent.right, std::max(r.left, r.right));
-            extent.bottom = std::max(extent.bottom, std::max(r.top, r.bottom));
-        }
-    }
-    return CSize(std::max(extent.right + kMargin, kIntroductionSize.cx), std::max(extent.bottom + kMargin, 60));
+    return LessonPictureSize(*current, CSize(kIntroductionSize.cx, 60));
 }
 
 CUseCase* CDataView::CurrentCase() const
@@ -128,7 +116,7 @@ CUseCase* CDataView::CurrentCase() const
 
 void CDataView::OnDraw(CDC* pDC)
 {
-    if (m_fZoom != 1.0) {
+    if (IsMoved()) {
         // The lesson's coordinates are scaled; the window origin the paint was given is in window pixels.
         const CPoint origin = pDC->GetWindowOrg();
         const CPoint viewport = pDC->GetViewportOrg();
@@ -139,9 +127,11 @@ void CDataView::OnDraw(CDC* pDC)
     m_painter.OnDraw(pDC, CurrentCase());
 }
 
+bool CDataView::IsMoved() const { return m_fZoom != 1.0 || m_scroll != CPoint(0, 0); }
+
 CRect CDataView::ToWindow(const CRect& r) const
 {
-    if (m_fZoom == 1.0)
+    if (!IsMoved())
         return r;
     return CRect(int(std::floor(r.left * m_fZoom)) - m_scroll.x, int(std::floor(r.top * m_fZoom)) - m_scroll.y,
                  int(std::ceil(r.right * m_fZoom)) - m_scroll.x, int(std::ceil(r.bottom * m_fZoom)) - m_scroll.y);
@@ -163,7 +153,7 @@ void CDataView::OnTimer(UINT_PTR)
 {
     CRect client;
     GetClientRect(&client);
-    if (m_fZoom != 1.0)
+    if (IsMoved())
         client.SetRect(int(std::floor(m_scroll.x / m_fZoom)), int(std::floor(m_scroll.y / m_fZoom)),
                        int(std::ceil((m_scroll.x + client.Width()) / m_fZoom)),
                        int(std::ceil((m_scroll.y + client.Height()) / m_fZoom)));

@@ -29,8 +29,8 @@ public:
     double GetZoom() const { return m_fZoom; }
     // The size the current picture (the lesson's or the introduction) takes at its own size.
     CSize PictureSize() const;
-    // Where a zoomed picture is scrolled to, in window pixels: that point of it shows at the top left. At
-    // 100% the picture is never scrolled.
+    // Where the picture is scrolled to, in window pixels: that point of it shows at the top left. A picture
+    // that fits its pane is never scrolled.
     void SetScroll(CPoint scroll);
     // Called whenever the document changes the lesson the canvas shows, and so perhaps its picture's size.
     void SetPictureListener(std::function<void()> listener) { m_pictureChanged = std::move(listener); }
@@ -54,6 +54,8 @@ private:
     CUseCase* CurrentCase() const;
     // Forward or back, only while a lesson is current and no step is being revealed.
     void RequestStep(LPARAM hint);
+    // Whether the picture is zoomed or scrolled, so that the lesson's coordinates are not the window's.
+    bool IsMoved() const;
     // A rectangle of the lesson in window pixels (the zoom applied), covering every pixel it touches.
     CRect ToWindow(const CRect& r) const;
     // The canvas's accessible name and description: the current step in words.

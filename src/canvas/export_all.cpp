@@ -65,7 +65,10 @@ int ExportAllLessons(const QString& program, const QString& dir, QSize canvasSiz
             Running r{queue.front(), std::make_unique<QProcess>()};
             queue.pop_front();
             r.process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-            r.process->start(program, {QStringLiteral("--export"), r.job.folder, r.job.name, QStringLiteral("--size"), size});
+            QStringList arguments{QStringLiteral("--export"), r.job.folder, r.job.name};
+            if (canvasSize.isValid())
+                arguments << QStringLiteral("--size") << size;
+            r.process->start(program, arguments);
             running.push_back(std::move(r));
         }
         if (status != 0)

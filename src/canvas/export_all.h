@@ -11,5 +11,5 @@ class CUseCase;
 QString LessonExportFolder(const QString& dir, const CUseCase& useCase);
 
 // Exports every lesson into its folder under dir by running program (this program) with
-// "--export FOLDER NAME --size WxH" for each. Messages go to standard error; returns the exit status.
+// "--export FOLDER NAME --size WxH" for each (without --size when canvasSize is empty). Messages go to standard error; returns the exit status.
 int ExportAllLessons(const QString& program, const QString& dir, QSize canvasSize);

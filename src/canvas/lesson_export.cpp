@@ -32,6 +32,13 @@ int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& c, in
     return tick;
 }
 
+QString NoMemoryForPicture(QSize size)
+{
+    return QStringLiteral("there is not enough memory for a picture of %1x%2 pixels; choose a smaller size")
+        .arg(size.width())
+        .arg(size.height());
+}
+
 bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* error, const FrameWriter& write)
 {
     auto save = [&](const CRetainedPicture& picture, const QString& path, QString* message) {
@@ -44,6 +51,11 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
     }
     CCanvasPainter painter;
     CRetainedPicture picture(canvasSize);
+    if (picture.Image().isNull()) {
+        if (error)
+            *error = NoMemoryForPicture(canvasSize);
+        return false;
+    }
     auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
     auto file = [&](const QString& name) { return QDir(dir).filePath(name); };
 

@@ -16,6 +16,9 @@ class CUseCase;
 int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& useCase, int maxTicks,
              const std::function<bool(int tick)>& shown);
 
+// The message for a picture of the size that could not be made (too little memory).
+QString NoMemoryForPicture(QSize size);
+
 // Writes one frame to a file; returns false with a message when it cannot.
 using FrameWriter = std::function<bool(const QImage& frame, const QString& path, QString* error)>;
 

@@ -15,8 +15,8 @@ QString ExportFormatHelp()
     return QStringLiteral(
         "Format of --export: png (default) writes every tick of every step as a picture; html writes "
         "DIR/index.html and one web page per lesson that plays the lessons; gif writes one looping animation "
-        "per step and one per lesson; pdf writes one printable handout per lesson. While it works, a progress "
-        "line goes to standard error when that is a terminal.");
+        "per step and one per lesson; pdf writes one printable handout per lesson, and course.pdf for the "
+        "whole course. While it works, a progress line goes to standard error when that is a terminal.");
 }
 
 int RunExportCommand(const QString& dir, const QStringList& names, const QString& format, QSize size,
@@ -43,6 +43,8 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
             request.lessons.insert(request.lessons.begin(), c);
         }
     }
+    for (const auto& c : cases)
+        request.course.push_back(c.get());
     if (request.lessons.empty()) {
         std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
         for (auto& c : cases)

@@ -2,8 +2,11 @@
 #include "export/exporter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 
 #include "canvas/export_all.h"
 #include "course/use_case.h"
@@ -12,34 +15,93 @@
 #include "export/pdf_export.h"
 #include "export/png_export.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-// Moves every file under from into the same place under to, replacing files of the same name.
-bool MoveTree(const QString& from, const QString& to, QString* error)
+const QString kStagingPrefix = QStringLiteral(".kemo-export-");
+
+// Every file under dir, as paths relative to it.
+QStringList FilesUnder(const QString& dir)
 {
-    const QDir source(from);
-    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir()) {
-            if (!QDir().mkpath(target)) {
-                *error = QStringLiteral("cannot create the folder %1").arg(target);
-                return false;
-            }
-            if (!MoveTree(entry.filePath(), target, error))
-                return false;
-            continue;
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(dir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Moves every file under from into the same place under to, all of them or none: a file it replaces is
+// first moved aside (under aside), and on any failure the new files go back and the old ones return.
+bool MoveTree(const QString& from, const QString& to, const QString& aside, QString* error)
+{
+    struct Move {
+        QString from, to;
+    };
+    std::vector<Move> done;
+    QStringList madeDirs;
+    auto makeDir = [&](const QString& dir) {
+        QStringList missing;
+        for (QString d = dir; !QFileInfo::exists(d); d = QFileInfo(d).path())
+            missing.prepend(d);
+        if (!QDir().mkpath(dir))
+            return false;
+        madeDirs << missing;
+        return true;
+    };
+    auto move = [&](const QString& source, const QString& target) {
+        if (!makeDir(QFileInfo(target).path())) {
+            *error = QStringLiteral("cannot create the folder %1").arg(QFileInfo(target).path());
+            return false;
         }
-        if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        if (!QFile::rename(source, target)) {
             *error = QStringLiteral("cannot replace %1").arg(target);
             return false;
         }
-        QFile file(entry.filePath());
-        if (!file.rename(target)) {
-            *error = QStringLiteral("cannot move %1 into place: %2").arg(target, file.errorString());
-            return false;
+        done.push_back({source, target});
+        return true;
+    };
+    bool ok = true;
+    for (const QString& file : FilesUnder(from)) {
+        const QString target = QDir(to).filePath(file);
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink()) {
+            if (existing.isDir() && !existing.isSymLink()) {
+                *error = QStringLiteral("cannot replace %1: it is a folder").arg(target);
+                ok = false;
+                break;
+            }
+            if (!move(target, QDir(aside).filePath(file))) {
+                ok = false;
+                break;
+            }
+        }
+        if (!move(QDir(from).filePath(file), target)) {
+            ok = false;
+            break;
         }
     }
-    return true;
+    if (ok)
+        return true;
+    for (auto it = done.rbegin(); it != done.rend(); ++it)
+        QFile::rename(it->to, it->from);
+    for (auto it = madeDirs.crbegin(); it != madeDirs.crend(); ++it)
+        QDir().rmdir(*it);
+    return false;
+}
+
+// Removes the staging folders of exports that were killed: their process is gone.
+void RemoveStaleStaging(const QString& dir)
+{
+    for (const QFileInfo& entry :
+         QDir(dir).entryInfoList({kStagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.fileName().mid(kStagingPrefix.size()).section(QLatin1Char('-'), 0, 0).toLong(&number));
+        if (number && pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH))
+            continue;  // its export may still run
+        QDir(entry.filePath()).removeRecursively();
+    }
 }
 
 } // namespace
@@ -90,23 +152,38 @@ ExportResult RunExport(CExporter& exporter, const CExportRequest& request, const
             *error = message;
         return result;
     };
+    if (request.lessons.empty()) {
+        message = QStringLiteral("there is no lesson to export");
+        if (error)
+            *error = message;
+        return ExportResult::Failed;
+    }
     if (!QDir().mkpath(request.dir)) {
         message = QStringLiteral("cannot create the folder %1").arg(request.dir);
         return fail(ExportResult::Failed);
     }
-    QTemporaryDir staging(QDir(request.dir).filePath(QStringLiteral(".kemo-export-XXXXXX")));
+    RemoveStaleStaging(request.dir);
+    // The staging folder names the process, so that a later export knows it as stale once this one is gone.
+    QTemporaryDir staging(
+        QDir(request.dir).filePath(kStagingPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
     if (!staging.isValid()) {
         message = QStringLiteral("cannot write in the folder %1: %2").arg(request.dir, staging.errorString());
         return fail(ExportResult::Failed);
     }
     CExportProgress progress(exporter.CountWork(request), progressFn);
-    const bool written = exporter.Write(request, staging.path(), progress, &message);
+    const QString files = QDir(staging.path()).filePath(QStringLiteral("files"));
+    const QString aside = QDir(staging.path()).filePath(QStringLiteral("replaced"));
+    if (!QDir().mkpath(files)) {
+        message = QStringLiteral("cannot write in the folder %1").arg(request.dir);
+        return fail(ExportResult::Failed);
+    }
+    const bool written = exporter.Write(request, files, progress, &message);
     if (progress.Cancelled()) {
         message = QStringLiteral("the export was cancelled");
         staging.remove();
         return fail(ExportResult::Cancelled);
     }
-    if (!written || !MoveTree(staging.path(), request.dir, &message)) {
+    if (!written || !MoveTree(files, request.dir, aside, &message)) {
         staging.remove();
         return fail(ExportResult::Failed);
     }

@@ -1,6 +1,6 @@
 // Exports of lessons out of the window: the formats behind one interface, with progress and cancellation.
 // Every export writes into a hidden staging folder inside the target folder and moves the files into
-// place only at the end, so a cancelled or failed export leaves no half-written file behind.
+// place only at the end, all of them or none, so a cancelled or failed export leaves the folder as it was.
 #pragma once
 
 #include <QSize>
@@ -15,8 +15,11 @@ class CUseCase;
 struct CExportRequest {
     QString dir;                       // the target folder; made when missing
     std::vector<CUseCase*> lessons;    // built cases, in course order
+    std::vector<const CUseCase*> course;  // every lesson of the course, for an index that keeps the
+                                          // lessons exported into the folder before; empty: only these
+    bool stemNames = false;            // one lesson's files in the folder itself carry the lesson's name
     bool perLessonFolders = false;     // formats with many files per lesson put each lesson in its own folder
-    QSize canvasSize{800, 466};
+    QSize canvasSize;                  // empty: each lesson's whole picture (ExportPictureSize)
 };
 
 // Told after each unit of work (done of total); returning false cancels the export.
@@ -53,7 +56,8 @@ QStringList ExportFormats();
 std::unique_ptr<CExporter> MakeExporter(const QString& format);
 
 enum class ExportResult { Done, Failed, Cancelled };
-// Runs the export into a staging folder inside request.dir and moves its files into request.dir.
+// Runs the export into a staging folder inside request.dir and moves its files into request.dir; staging
+// folders that killed exports left there are removed first. Fails when the request holds no lesson.
 ExportResult RunExport(CExporter& exporter, const CExportRequest& request, const ExportProgressFn& progress,
                        QString* error);
 

@@ -22,6 +22,8 @@ bool CGifExporter::Write(const CExportRequest& request, const QString& folder, C
             *error = QStringLiteral("cannot create the folder %1").arg(dir);
             return false;
         }
+        // One lesson's animations in the folder itself carry its name when asked, so that lessons never mix.
+        const QString prefix = request.stemNames && !request.perLessonFolders ? LessonStem(*c) + QLatin1Char('-') : QString();
         CGifWriter lesson;
         std::optional<CGifWriter> step;
         bool saved = true;
@@ -35,13 +37,14 @@ bool CGifExporter::Write(const CExportRequest& request, const QString& folder, C
             lesson.AddFrame(*f.image, f.changed, delay);
             if (f.kind != CLessonFrame::Picture)
                 return true;
-            const QString name = QStringLiteral("step%1.gif").arg(f.step, 2, 10, QLatin1Char('0'));
+            const QString name = prefix + QStringLiteral("step%1.gif").arg(f.step, 2, 10, QLatin1Char('0'));
             saved = step->Save(QDir(dir).filePath(name), error);
             return saved && progress.Advance();
-        });
+        }, error);
         if (!played)
             return false;
-        if (!lesson.Save(QDir(dir).filePath(QStringLiteral("lesson.gif")), error))
+        const QString lessonName = prefix.isEmpty() ? QStringLiteral("lesson.gif") : LessonStem(*c) + QStringLiteral(".gif");
+        if (!lesson.Save(QDir(dir).filePath(lessonName), error))
             return false;
     }
     return true;

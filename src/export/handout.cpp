@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "canvas/lesson_export.h"
+#include "canvas/picture_size.h"
 #include "course/step_text.h"
 #include "course/use_case.h"
 #include "export/code_rows.h"
@@ -65,8 +67,14 @@ int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
     int y = area.top();
     for (int s = 0; s < int(c.m_steps.size()); ++s) {
         const std::vector<CCodeRow> rows = StepCodeRows(c.m_steps[size_t(s)]);
-        if (s == current)
+        // The step's rows are marked without colour too, for a black-and-white print: a black bar in the
+        // margin and bold text.
+        if (s == current) {
             p.fillRect(QRect(area.left(), y, area.width(), line * int(rows.size())), CurrentStepBackground());
+            p.fillRect(QRect(area.left(), y, std::max(2, line / 6), line * int(rows.size())), Qt::black);
+        }
+        font.setBold(s == current);
+        p.setFont(font);
         for (const CCodeRow& row : rows) {
             int x = area.left() + line / 4;
             for (const CCodeRun& run : row) {
@@ -78,10 +86,13 @@ int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
         }
     }
     p.setPen(Qt::black);
+    font.setBold(false);
+    p.setFont(font);
     return y - area.top();
 }
 
-void DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, const QImage& picture)
+// False when the enlarged picture cannot be made.
+bool DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, const QImage& picture)
 {
     int y = page.top();
     y += DrawWrapped(p, QRect(page.left(), y, page.width(), page.height()), Font(QStringLiteral("Liberation Sans"), 16, true),
@@ -92,6 +103,8 @@ void DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, c
 
     QSize shown = picture.size().scaled(page.width(), page.height() * 45 / 100, Qt::KeepAspectRatio);
     const QImage big = picture.scaled(picture.size() * kPrintScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (big.isNull())
+        return false;
     p.drawImage(QRect(QPoint(page.left() + (page.width() - shown.width()) / 2, y), shown), big);
     y += shown.height() + page.height() / 60;
 
@@ -103,6 +116,7 @@ void DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, c
         DrawWrapped(p, QRect(page.left(), y, page.width(), page.bottom() - y), Font(QStringLiteral("Liberation Sans"), 10),
                     QStringLiteral("In the picture: ") + texts.join(QStringLiteral(" · ")));
     }
+    return true;
 }
 
 } // namespace
@@ -121,11 +135,16 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
     std::vector<std::vector<QImage>> pictures;
     for (CUseCase* c : lessons) {
         pictures.emplace_back();
-        PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
+        const bool played = PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
             if (f.kind == CLessonFrame::Picture)
                 pictures.back().push_back(f.image->copy());
-            return true;
-        });
+            return pictures.back().empty() || !pictures.back().back().isNull();
+        }, error);
+        if (!played) {
+            if (error && error->isEmpty())
+                *error = NoMemoryForPicture(ExportPictureSize(*c, canvasSize));
+            return false;
+        }
     }
     QPainter p;
     if (!p.begin(&device)) {
@@ -138,7 +157,11 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
     for (size_t l = 0; l < lessons.size(); ++l) {
         for (size_t s = 0; s < pictures[l].size(); ++s) {
             device.newPage();
-            DrawStepPage(p, page, *lessons[l], int(s), pictures[l][s]);
+            if (!DrawStepPage(p, page, *lessons[l], int(s), pictures[l][s])) {
+                p.end();
+                *error = NoMemoryForPicture(pictures[l][s].size() * kPrintScale);
+                return false;
+            }
             if (progress && !progress->Advance()) {
                 p.end();
                 *error = QStringLiteral("the export was cancelled");

@@ -2,10 +2,13 @@
 #include "export/html_export.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <QHash>
 #include <QSaveFile>
 
+#include "canvas/picture_size.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/html_page.h"
@@ -112,14 +115,29 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
             steps.push_back(sheet.step);
             saved = SavePalettePng(sheet.Join(), pictures.filePath(name), error);
             return saved && progress.Advance();
-        });
+        }, error);
         if (!played)
             return false;
         const QString page = stem + QStringLiteral(".html");
         if (!SaveBytes(QDir(folder).filePath(page),
-                       LessonPage(*c, request.canvasSize, stem + QStringLiteral("/title.png"), steps), error))
+                       LessonPage(*c, ExportPictureSize(*c, request.canvasSize), stem + QStringLiteral("/title.png"), steps), error))
             return false;
 
+    }
+    // The index lists the lessons written now and those an earlier export left in the folder.
+    auto exported = [&](const CUseCase* c) {
+        return std::any_of(request.lessons.begin(), request.lessons.end(),
+                           [&](const CUseCase* l) { return l->m_nLesson == c->m_nLesson; });
+    };
+    std::vector<const CUseCase*> listed(request.lessons.begin(), request.lessons.end());
+    if (!request.course.empty()) {
+        listed.clear();
+        for (const CUseCase* c : request.course) {
+            if (exported(c) || QFileInfo::exists(QDir(request.dir).filePath(LessonStem(*c) + QStringLiteral(".html"))))
+                listed.push_back(c);
+        }
+    }
+    for (const CUseCase* c : listed) {
         QString chapter;
         for (const CCourseEntry& e : course) {
             if (e.m_nLesson == c->m_nLesson)
@@ -127,7 +145,8 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
         }
         if (chapters.empty() || chapters.back().name != chapter)
             chapters.push_back({chapter, {}});
-        chapters.back().lessons.push_back({c->m_strName.ToQString(), c->m_strTitle.ToQString().simplified(), page});
+        chapters.back().lessons.push_back(
+            {c->m_strName.ToQString(), c->m_strTitle.ToQString().simplified(), LessonStem(*c) + QStringLiteral(".html")});
     }
     return SaveBytes(QDir(folder).filePath(QStringLiteral("index.html")), IndexPage(kCourseTitle, chapters), error);
 }

@@ -5,8 +5,10 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_export.h"
+#include "canvas/picture_size.h"
 #include "canvas/retained_picture.h"
 #include "course/use_case.h"
+#include "storyboard/build_state.h"
 
 namespace {
 constexpr int kMaxTicksPerStep = 5000;  // a reveal or a motion that never ends is cut off here
@@ -44,16 +46,30 @@ QRect ChangedRect(const QImage& before, const QImage& after)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-bool PlayLesson(CUseCase& c, QSize canvasSize, const std::function<bool(const CLessonFrame&)>& shown)
+bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CLessonFrame&)>& shown, QString* error)
 {
+    const QSize canvasSize = ExportPictureSize(c, asked);
+    // The lesson paints with its own background colour, whichever case was built last.
+    CBuildStateKeeper keeper;
+    g_pBuildCase = &c;
     CCanvasPainter painter;
     CRetainedPicture picture(canvasSize);
+    if (picture.Image().isNull()) {
+        if (error)
+            *error = NoMemoryForPicture(canvasSize);
+        return false;
+    }
     auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
     QImage last;
     auto hand = [&](CLessonFrame::Kind kind, int step, int tick) {
         const QImage& now = picture.Image();
         CLessonFrame frame{kind, step, tick, &now, last.isNull() ? now.rect() : ChangedRect(last, now)};
         last = now.copy();
+        if (last.isNull()) {
+            if (error)
+                *error = NoMemoryForPicture(canvasSize);
+            return false;
+        }
         return shown(frame);
     };
 

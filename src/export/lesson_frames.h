@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 class CUseCase;
@@ -18,8 +19,11 @@ struct CLessonFrame {
     QRect changed;       // the part that differs from the picture handed before (all of it for the title)
 };
 
-// Plays every step of the built case in order; shown returns false to stop. Returns whether it ran to the end.
-bool PlayLesson(CUseCase& useCase, QSize canvasSize, const std::function<bool(const CLessonFrame&)>& shown);
+// Plays every step of the built case in order at canvasSize (empty: the lesson's whole picture, see
+// ExportPictureSize); shown returns false to stop. Returns whether it ran to the end;
+// when a picture of the size cannot be made (too little memory), error says so.
+bool PlayLesson(CUseCase& useCase, QSize canvasSize, const std::function<bool(const CLessonFrame&)>& shown,
+                QString* error = nullptr);
 
 // The smallest rectangle holding every pixel that differs between two pictures of one size.
 QRect ChangedRect(const QImage& before, const QImage& after);

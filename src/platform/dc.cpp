@@ -2,6 +2,8 @@
 // lines, ellipses and focus rectangles are set pixel by pixel so that their edges are exact.
 #include "platform/dc.h"
 
+#include <QFontMetricsF>
+
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -710,6 +712,12 @@ void CDC::DrawTextLine(int x, int y, const QString& text, const QRect& lineClip)
         scaled.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * m_fScale))));
     else
         scaled.setPointSizeF(font.pointSizeF() * m_fScale);
+    // The text keeps the room its layout gives it at its own size: a scaled font that runs wider (its size
+    // and advances are rounded at the device's size) is set closer, so that it neither overlaps what
+    // follows nor is cut by its box.
+    const qreal wide = QFontMetricsF(scaled).horizontalAdvance(text);
+    if (wide > cell.width() && text.size() > 0)
+        scaled.setLetterSpacing(QFont::AbsoluteSpacing, (cell.width() - wide) / text.size());
     p.setFont(scaled);
     p.drawText(QPointF(pt.x, DeviceY(y + m_pFont->CellAscent())), text);
 }

@@ -13,6 +13,7 @@ class QWidget;
 struct CPrintRequest {
     QWidget* parent = nullptr;
     QString title;  // the print dialog's title
+    QString documentName;  // the print job's name, and the title of a PDF printed to a file
     QPageSize pageSize;
     QMarginsF marginsMm;
     bool offerSelection = false;  // the dialog offers "Selection" and starts with it

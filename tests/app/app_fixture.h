@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <functional>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,8 @@ protected:
     CKemoApp m_app;
     CModalAnswerer m_modals{[this](QWidget* w) {
         m_modalTitles << w->windowTitle();
+        if (m_answer && m_answer(w))
+            return;
         if (auto* files = qobject_cast<QFileDialog*>(w)) {
             m_fileFilters << files->nameFilters();
             if (!m_strSaveAs.isEmpty()) {
@@ -123,6 +126,7 @@ protected:
             m_modalLabels += label->text();
         RejectDialog(w);
     }};
+    std::function<bool(QWidget*)> m_answer;  // answers a dialog itself when it returns true
     QStringList m_modalTitles;
     QStringList m_modalEditTexts;
     QString m_modalLabels;  // every label's text, run together

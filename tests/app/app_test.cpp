@@ -18,7 +18,9 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "app/app_resources.h"
 #include "app/desktop_registration.h"
+#include "app/export_dlg.h"
 #include "app_fixture.h"
 #include "platform/fonts.h"
 #include "platform/ui/doc_template.h"
@@ -500,6 +502,66 @@ TEST_F(KemoApp, LessonFilesOpenAfterTheBuiltInLessonsAndSaveUnchanged)
     EXPECT_EQ(m_modalTitles.size(), boxes + 1);
     EXPECT_NE(Item("Pointers"), nullptr);
     EXPECT_EQ(Item("Broken"), nullptr);
+}
+
+// The window's Export and Print take a lesson file's lessons, and what an export builds and paints does not
+// reach the window: the step shown repaints as before.
+TEST_F(KemoApp, ExportAndPrintTakeTheLessonFilesLessonAndLeaveTheWindowAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_NE(m_app.OpenDocumentFile(kPointers.toLocal8Bit().constData()), nullptr);
+    SelectInTree("Pointers");
+    PlaySteps(2);
+    const QImage before = RepaintedPicture().copy();
+
+    // format | lessons chosen | files the export must write
+    struct Case {
+        const char* format;
+        int lessonsIndex;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"html", 0, {"index.html", "8-pointers.html", "8-pointers/step06-frames.png"}},
+        {"gif", 0, {"8-pointers.gif", "8-pointers-step06.gif"}},
+        {"png", 0, {"8-pointers/step06.png"}},
+        {"html", 1, {"index.html", "0-quick-start.html", "8-pointers.html"}},
+    };
+    for (const Case& c : cases) {
+        const QString folder = dir.filePath(QStringLiteral("%1-%2").arg(c.format).arg(c.lessonsIndex));
+        QStringList offered;
+        QString status;
+        m_answer = [&](QWidget* w) {
+            auto* dialog = dynamic_cast<CExportDlg*>(w);
+            if (!dialog)
+                return false;
+            for (int i = 0; i < dialog->m_lessons->count(); ++i)
+                offered << dialog->m_lessons->itemText(i);
+            dialog->m_format->setCurrentIndex(dialog->m_format->findData(QString::fromLatin1(c.format)));
+            dialog->m_lessons->setCurrentIndex(c.lessonsIndex);
+            dialog->m_folder->setText(folder);
+            dialog->StartExport();
+            status = dialog->m_status->text();
+            dialog->reject();
+            return true;
+        };
+        m_app.OnFileExportOrPrint(ID_FILE_EXPORT);
+        EXPECT_EQ(offered, (QStringList{"This lesson: Pointers", "The whole course"}));
+        EXPECT_TRUE(status.startsWith("Exported into")) << c.format << ": " << status.toStdString();
+        for (const QString& f : c.files)
+            EXPECT_TRUE(QFileInfo(QDir(folder).filePath(f)).size() > 0) << c.format << ": " << f.toStdString();
+        if (QString::fromLatin1(c.format) == "html")
+            EXPECT_TRUE(ReadAll(QDir(folder).filePath("index.html")).contains("8-pointers.html")) << c.lessonsIndex;
+        EXPECT_TRUE(RepaintedPicture() == before) << c.format << ": the export changed the window's picture";
+    }
+    m_answer = nullptr;
+
+    // Printing the selection prints the lesson file's lesson: a title page and its seven steps.
+    m_strPrintTo = dir.filePath("pointers.pdf");
+    m_app.OnFileExportOrPrint(ID_FILE_PRINT);
+    EXPECT_EQ(ReadAll(m_strPrintTo).count("/Type /Page\n"), 8);
+    EXPECT_TRUE(RepaintedPicture() == before) << "printing changed the window's picture";
+    PlaySteps(1);
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 2);
 }
 
 TEST_F(KemoApp, AChangedLessonFileReloadsOnTheSameLessonAndStep)

@@ -2,14 +2,19 @@
 // real main window and the accessibility interfaces.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <cmath>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include "app/app_resources.h"
 #include "app/classroom.h"
+#include "app/window_place.h"
 #include "app_fixture.h"
 #include "course/step_text.h"
 #include "platform/ui/status_bar.h"
@@ -136,6 +141,22 @@ TEST_F(Classroom, FitFillsTheCanvasWithThePictureAndFollowsItsSize)
     EXPECT_EQ(m_pCanvas->GetZoom(), 1.0);
 }
 
+// Fit follows the lesson: each lesson's whole picture fits the pane, whichever lesson was fitted first.
+TEST_F(Classroom, FitIsAppliedAgainWhenTheLessonChanges)
+{
+    auto fitOf = [&] {
+        return CZoom::FitFactor(CSize(CanvasWidget()->width(), CanvasWidget()->height()), m_pCanvas->PictureSize());
+    };
+    m_pFrame->RouteCommand(ID_VIEW_ZOOM_FIT);
+    EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), fitOf()) << "the introduction";
+    for (const char* lesson : {"Simple math", "Global variable", "Quick Start", "Simple math"}) {
+        SelectInTree(lesson);
+        EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), fitOf()) << lesson;
+        EXPECT_TRUE(Room().IsFit()) << lesson;
+        EXPECT_EQ(StatusPane(kZoomPane).toStdString(), Room().Zoom().Text().toStdString()) << lesson;
+    }
+}
+
 TEST_F(Classroom, F11PresentsWithoutTheTreeAndEscReturns)
 {
     auto* main = static_cast<QMainWindow*>(m_pFrame->GetWidget());
@@ -163,6 +184,35 @@ TEST_F(Classroom, F11PresentsWithoutTheTreeAndEscReturns)
     Keys("F11");
     EXPECT_FALSE(Room().IsPresenting());
     EXPECT_TRUE(tree->isHidden());
+}
+
+// Esc ends a lesson playing by itself as well as presenting, whether presenting or not.
+TEST_F(Classroom, EscStopsAutoplayAndPresenting)
+{
+    SelectInTree("Simple math");
+    for (const bool presenting : {true, false}) {
+        if (presenting)
+            Keys("F11");
+        Keys("Space");
+        ASSERT_TRUE(Room().Autoplay().IsPlaying()) << presenting;
+        Keys("Esc");
+        EXPECT_FALSE(Room().Autoplay().IsPlaying()) << presenting;
+        EXPECT_FALSE(Room().IsPresenting()) << presenting;
+        WaitForReveal();
+    }
+}
+
+// Ctrl+wheel zooms over the code list as over the canvas.
+TEST_F(Classroom, CtrlWheelOverTheCodeListZooms)
+{
+    SelectInTree("Simple math");
+    QWidget* viewport = qobject_cast<QAbstractScrollArea*>(ListWidget())->viewport();
+    const QPointF at(20, 10);
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+    EXPECT_DOUBLE_EQ(m_pCanvas->GetZoom(), 1.1);
+    EXPECT_DOUBLE_EQ(m_pCode->GetListCtrl().GetZoom(), 1.1);
 }
 
 TEST_F(Classroom, F1OpensQuickStart)
@@ -393,4 +443,69 @@ TEST_F(Classroom, AZoomedCanvasScrollsToEveryPartOfItsPicture)
     Keys("Ctrl+0");
     EXPECT_FALSE(barsShown());
     EXPECT_EQ(picture(), atActualSize) << "no scroll is left over at 100%";
+}
+
+// A pane shorter than the picture scrolls at 100% and below too: the bottom of the picture can be reached.
+TEST_F(Classroom, APaneSmallerThanThePictureScrollsAtEveryZoom)
+{
+    SelectInTree("Global variable");
+    PlaySteps(1);
+    const CSize size = m_pCanvas->PictureSize();
+    CanvasWidget()->resize(size.cx + 40, size.cy / 2);
+    for (const char* keys : {"Ctrl+0", "Ctrl+-"}) {
+        Keys(keys);
+        const double zoom = m_pCanvas->GetZoom();
+        QScrollBar* down = Room().Scroll().Vertical();
+        ASSERT_TRUE(down && down->isVisible()) << keys;
+        const QSize whole(int(std::ceil(size.cx * zoom)), int(std::ceil(size.cy * zoom)));
+        const QImage picture = RenderStep(zoom, whole);
+        const QScrollBar* across = Room().Scroll().Horizontal();
+        const QSize view(CanvasWidget()->width() - down->width(),
+                         CanvasWidget()->height() - (across->isVisible() ? across->height() : 0));
+        EXPECT_EQ(down->maximum(), whole.height() - view.height()) << keys;
+        down->setValue(down->maximum());
+        m_pCanvas->UpdateWindow();
+        const QImage shown = m_pCanvas->GetPicture().convertToFormat(QImage::Format_RGB32);
+        const QRect part(0, 0, std::min(view.width(), whole.width()), view.height());
+        EXPECT_EQ(shown.copy(part), picture.copy(part.translated(0, down->maximum()))) << keys;
+    }
+    CanvasWidget()->resize(size.cx + 40, size.cy + 40);
+    Keys("Ctrl+0");
+    EXPECT_FALSE(Room().Scroll().Vertical()->isVisible()) << "a picture that fits does not scroll";
+}
+
+// What the window keeps when it closes (its size and place, the splitters, the lesson and step) brings it
+// back as it was; a learner resumes where they stopped.
+TEST_F(Classroom, TheWindowItsPanesAndTheLessonComeBackAsTheyWereLeft)
+{
+    QTemporaryDir dir;
+    QSettings kept(dir.filePath("kept.ini"), QSettings::IniFormat);
+    QWidget* main = m_pFrame->GetWidget();
+    main->setGeometry(40, 30, 700, 560);
+    auto* right = qobject_cast<QSplitter*>(m_pFrame->m_wndRightSplitter.GetWidget());
+    ASSERT_NE(right, nullptr);
+    const int total = right->sizes().value(0) + right->sizes().value(1);
+    right->setSizes({total / 4, total - total / 4});
+    const QList<int> sizes = right->sizes();
+    SelectInTree("Global variable");
+    PlaySteps(3);
+    RememberMainWindow(m_pFrame, kept);
+
+    main->setGeometry(0, 0, 900, 700);
+    right->setSizes({total - 10, 10});
+    SelectInTree("Simple math");
+    PlaceMainWindow(m_pFrame, kept);
+    ResumeLesson(m_pFrame, kept);
+    EXPECT_EQ(main->geometry(), QRect(40, 30, 700, 560));
+    EXPECT_EQ(right->sizes(), sizes);
+    ASSERT_TRUE(m_pDoc->HasCurrentCase());
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Global variable");
+    EXPECT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, 2);
+    EXPECT_EQ(m_pCode->GetListCtrl().GetCurSel(), 2);
+
+    // A lesson the course no longer has changes nothing.
+    kept.setValue("Window/Lesson", "No such lesson");
+    SelectInTree("Simple math");
+    ResumeLesson(m_pFrame, kept);
+    EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Simple math");
 }

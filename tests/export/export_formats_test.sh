@@ -93,6 +93,40 @@ for page in pages:
         assert button.strip(), page + ": button without a label"
 PY
 
+# All or nothing: an export that fails on lesson 2 (a folder where its picture goes) leaves lessons 0 and 1
+# as they were; a staging folder that a killed export left is removed by the next export; one lesson
+# exported into the course's folder keeps the other lessons in index.html.
+echo "kept" >> "$WORK/course/0-quick-start.html"
+cp "$WORK/course/index.html" "$WORK/index-before.html"
+rm "$WORK/course/2-simple-math/step03-frames.png"
+mkdir "$WORK/course/2-simple-math/step03-frames.png"
+set +e
+"$KEMO" --export "$WORK/course" --format html 2>"$WORK/err"; code=$?
+set -e
+[ $code -eq 1 ] || fail "a failed move exits $code"
+grep -q 'cannot replace .*step03-frames.png' "$WORK/err" || fail "failed move message: $(cat "$WORK/err")"
+tail -1 "$WORK/course/0-quick-start.html" | grep -qx kept || fail "a failed export replaced lesson 0"
+cmp -s "$WORK/index-before.html" "$WORK/course/index.html" || fail "a failed export replaced index.html"
+[ -z "$(find "$WORK/course" -name '.kemo-export-*')" ] || fail "a failed export left its staging folder"
+rmdir "$WORK/course/2-simple-math/step03-frames.png"
+sleep 0 & dead=$!; wait $dead
+mkdir -p "$WORK/course/.kemo-export-$dead-AbCdEf/files" "$WORK/course/.kemo-export-OLDONE"
+"$KEMO" --export "$WORK/course" "$LESSON" --format html
+[ -z "$(find "$WORK/course" -name '.kemo-export-*')" ] || fail "staging folders of killed exports stay"
+[ "$(grep -c '<a href="[0-9]-' "$WORK/course/index.html")" -eq 8 ] || fail "one lesson's export dropped the others from index.html"
+cmp -s "$WORK/index-before.html" "$WORK/course/index.html" || fail "one lesson's export changed the course index"
+
+# A size the memory cannot hold: a message and a failure, not an empty success.
+if ! grep -q __asan_init "$KEMO"; then
+  set +e
+  (ulimit -v 3000000; "$KEMO" --export "$WORK/huge" "$LESSON" --format pdf --size 10000x10000) 2>"$WORK/err"; code=$?
+  set -e
+  [ $code -eq 1 ] || fail "an export without memory for its pictures exits $code"
+  grep -q 'not enough memory for a picture' "$WORK/err" || fail "out of memory message: $(cat "$WORK/err")"
+  ! grep -q 'QImage' "$WORK/err" || fail "out of memory warnings: $(cat "$WORK/err")"
+  [ ! -e "$WORK/huge" ] || fail "an export without memory left its folder"
+fi
+
 # Bad arguments: exit status 2, a clear message, nothing written.
 set +e
 "$KEMO" --export "$WORK/bad" "$LESSON" --format bmp 2>"$WORK/err"; code=$?
@@ -101,6 +135,7 @@ grep -q 'unknown export format "bmp".*png, html, gif, pdf' "$WORK/err" || fail "
 "$KEMO" --export "$WORK/bad" "$LESSON" --size 0x9 2>"$WORK/err"; code=$?
 [ $code -eq 2 ] || fail "bad size exits $code"
 grep -q 'WIDTHxHEIGHT' "$WORK/err" || fail "bad size message"
+grep -q 'each from 1 to 10000' "$WORK/err" || fail "the bad size message does not name the limit"
 [ ! -e "$WORK/bad" ] || fail "a refused export made its folder"
 # A folder that cannot be made (its parent is a file): exit 1, the reason, nothing left.
 touch "$WORK/file"

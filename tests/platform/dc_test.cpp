@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -821,6 +822,40 @@ TEST(DcTest, DeviceRatioTimesZoomScalesAndCoversRoundOutward)
     for (const Row& r : rows) {
         EXPECT_EQ(DeviceCover(r.rect, r.ratio), r.device) << r.ratio;
         EXPECT_EQ(LogicalCover(r.rect, r.ratio), r.logical) << r.ratio;
+    }
+}
+
+// Scaled for a zoom or a dense screen, a text stays within the room its layout gives it at its own size:
+// the listing's next chunk and a box's edge come right after it, so ink past that room overlaps or is cut.
+TEST(DcTest, ScaledTextStaysWithinItsLaidOutRoom)
+{
+    CFont list, canvas;
+    LOGFONT lf;
+    lf.lfHeight = 100;
+    lf.lfWeight = FW_NORMAL;
+    std::strcpy(lf.lfFaceName, "Courier New");
+    list.CreatePointFontIndirect(&lf);
+    std::strcpy(lf.lfFaceName, "Times New Roman");
+    lf.lfHeight = 110;
+    canvas.CreatePointFontIndirect(&lf);
+    constexpr QRgb kWhite = 0xFFFFFFFF;
+    const char* texts[] = {"x is equal to", "5 register EBX", "EAX == x: 00457600", "which frees", "Stack"};
+    for (CFont* font : {&list, &canvas, CFont::GetDefaultFont()}) {
+        for (double scale : {0.5, 0.67, 0.9, 1.1, 1.25, 1.4, 1.5 * 0.67, 1.5 * 1.1, 1.5 * 1.25, 2.0, 2.0 * 0.67, 2.0 * 1.16}) {
+            for (const char* text : texts) {
+                QImage img = Canvas(900, 120, kWhite);
+                CDC dc(&img);
+                dc.SelectObject(font);
+                dc.SetBkMode(TRANSPARENT);
+                const int room = dc.GetTextExtent(text).cx;
+                dc.SetScale(scale);
+                dc.TextOut(3, 2, text);
+                CPoint end(3 + room, 2);
+                dc.LPtoDP(&end);
+                const QRect ink = InkBox(img, kWhite);
+                EXPECT_LT(ink.right(), end.x) << text << " at " << scale << ", room " << room;
+            }
+        }
     }
 }
 
