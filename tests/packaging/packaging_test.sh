@@ -76,7 +76,11 @@ for f in usr/share/doc/kemo/copyright usr/share/doc/kemo/changelog.gz usr/share/
 done
 lintian --allow-root --display-info --fail-on error "$DEB" | tee "$WORK/lintian.txt" || fail "lintian reports errors"
 ! grep -q 'hardening-no-' "$WORK/lintian.txt" || fail "the binaries lack hardening: $(grep hardening-no- "$WORK/lintian.txt")"
-dpkg-deb -f "$DEB" Recommends | grep -q 'desktop-file-utils' || fail "the package recommends nothing"
+for tool in g++ gdb bubblewrap desktop-file-utils; do
+  dpkg-deb -f "$DEB" Recommends | grep -qw -- "$tool" || fail "the package does not recommend $tool"
+done
+# The course's lesson files come with the program.
+[ "$(dpkg-deb -c "$DEB" | grep -c '/usr/share/kemo/lessons/.*\.lesson$')" -ge 20 ] || fail "the package lacks the course"
 # Hardened (read-only relocations bound at start-up), without a run path, and with no path of the build
 # or source folder inside; the symbols are in the -dbgsym package beside it.
 for f in usr/bin/kemo usr/lib/kemo/modules/kemo_print.so; do
