@@ -23,6 +23,7 @@ enum : LPARAM {
 };
 
 class CLessonFileWatcher;
+class ProgramRetrace;
 
 class CKemoDoc : public CDocument {
 public:
@@ -73,4 +74,5 @@ private:
     QByteArray m_programSource;
     std::vector<CString> m_fileLessonNames;
     std::shared_ptr<CLessonFileWatcher> m_pWatcher;
+    std::shared_ptr<ProgramRetrace> m_pRetrace;  // a trace after a save, while it runs
 };

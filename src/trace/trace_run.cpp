@@ -169,6 +169,8 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
         }
     }
 
+    result.compiled = std::chrono::steady_clock::now();
+
     QTemporaryDir run;
     if (!run.isValid()) {
         result.message = QStringLiteral("cannot make a temporary folder");

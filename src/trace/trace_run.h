@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 #include "trace/trace_record.h"
@@ -25,6 +26,7 @@ struct Result {
     Status status = Status::Failed;
     QString message;              // the compiler's messages, the package to install, or what went wrong
     Record record;
+    std::chrono::steady_clock::time_point compiled;  // when the compiler finished (or a build was reused)
 };
 
 // Called now and then with the number of steps so far; returning false cancels the run.
