@@ -16,6 +16,7 @@ struct Settings {
     int maxDepth = 200;
     int framesShown = 4;          // the innermost frames whose variables are read at each step
     int cpuSeconds = 10;          // processor time of the program itself
+    int lineCpuMs = 1000;         // processor time one line may use (a long library call, a long loop in it)
     qint64 memoryBytes = 512ll * 1024 * 1024;
     int stallSeconds = 20;        // no new step for this long ends the run
     bool linesOnly = false;       // record where each step is and nothing else (what stepping costs alone)

@@ -406,6 +406,18 @@ TEST_F(TraceTest, EveryBadEndKeepsTheEarlierStepsAndSaysWhereItHappened)
     }
 }
 
+TEST_F(TraceTest, ALineThatBurnsProcessorTimeIsStoppedOnThatLine)
+{
+    const char* busy = "#include <random>\nint main()\n{\n    std::mt19937_64 g;\n    g.discard(1ull << 40);\n    return 0;\n}\n";
+    const Result r = Trace(busy, {});
+    ASSERT_EQ(r.status, Result::Status::Traced) << r.message.toStdString();
+    EXPECT_EQ(r.record.end, End::LineCpu);
+    EXPECT_EQ(r.record.endLine, 5);
+    EXPECT_EQ(EndMessage(r.record), "Line 5: this line used more than a second of processor time and was stopped.");
+    EXPECT_EQ(Lines(r.record), (std::vector<int>{4, 5}));
+    ExpectReadsBack(LessonText(r.record));
+}
+
 TEST_F(TraceTest, ACompileErrorGivesTheCompilersMessages)
 {
     const Result r = Trace("int main()\n{\n    int x = y;\n}\n", {});
