@@ -23,6 +23,7 @@ enum : LPARAM {
 };
 
 class CLessonFileWatcher;
+class ProgramRetrace;
 
 class CKemoDoc : public CDocument {
 public:
@@ -74,4 +75,5 @@ private:
     std::vector<CString> m_fileLessonNames;
     std::shared_ptr<CLessonFileWatcher> m_pWatcher;
     bool m_bLessonReloadFailed = false;  // the last reload of the lesson file gave errors
+    std::shared_ptr<ProgramRetrace> m_pRetrace;  // a trace after a save, while it runs
 };

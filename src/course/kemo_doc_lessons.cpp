@@ -1,5 +1,6 @@
 // The document's lesson file: opening, saving, registering its lessons and reloading it when it changes.
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <algorithm>
 
@@ -57,6 +58,7 @@ BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
     }
     LoadOpenedDocument();
     m_lessons = lessons;
+    m_pRetrace.reset();
     m_strProgram = program ? path : QString();
     m_programInput = input;
     m_programSource = program ? source : QByteArray();
@@ -122,20 +124,25 @@ void CKemoDoc::RetraceProgram()
     QByteArray source;
     if (!ReadDocumentBytes(QFile::encodeName(m_strProgram), &source, nullptr, 1024 * 1024) || source == m_programSource)
         return;
-    QByteArray text;
-    QString error;
-    std::string errors;
-    if (!TraceProgramForWindow(m_strProgram, m_programInput, &text, &error)) {
-        ShowStatus("Program not traced again: " + CString::FromQString(error));
-        return;
-    }
-    if (!m_lessons.LoadText(m_strProgram, text, &errors)) {
-        ShowStatus("Program not traced again: " + ToCString(errors.substr(0, errors.find('\n'))));
-        return;
-    }
-    m_programSource = source;
-    ShowReloadedLessons();
-    ShowStatus("Traced again " + CString::FromQString(m_strProgram));
+    // A run for an earlier save ends first; the window goes on while the new one runs.
+    m_pRetrace.reset();
+    ShowStatus("Tracing " + CString::FromQString(QFileInfo(m_strProgram).fileName()) + " again...");
+    m_pRetrace = std::make_shared<ProgramRetrace>(
+        m_strProgram, m_programInput,
+        [this, source](bool ok, const QByteArray& text, const QString& error, std::chrono::steady_clock::time_point compiled) {
+            std::string errors;
+            if (!ok) {
+                ShowStatus("Program not traced again: " + CString::FromQString(error));
+            } else if (!m_lessons.LoadText(m_strProgram, text, &errors)) {
+                ShowStatus("Program not traced again: " + ToCString(errors.substr(0, errors.find('\n'))));
+            } else {
+                m_programSource = source;
+                ShowReloadedLessons();
+                const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - compiled);
+                ShowStatus(CString::FromQString(QStringLiteral("Traced again %1, shown %2 ms after it compiled")
+                                                    .arg(m_strProgram).arg(shown.count())));
+            }
+        });
 }
 
 void CKemoDoc::ReloadLessons()

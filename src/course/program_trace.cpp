@@ -2,14 +2,13 @@
 // with progress and Cancel, and the lesson text it gives.
 #include "course/program_trace.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
-#include <atomic>
-#include <thread>
 
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
@@ -22,6 +21,24 @@ QWidget* MainWidget()
 {
     CWnd* main = AfxGetMainWnd();
     return main ? main->GetWidget() : nullptr;
+}
+
+// The lesson text to show for a trace: the traced run (a cancelled one up to where it was), or the
+// compiler's messages with the line marked; false with a message when there is nothing to show.
+bool LessonOf(const trace::Result& result, QByteArray* lessonText, QString* error)
+{
+    switch (result.status) {
+    case trace::Result::Status::Traced:
+    case trace::Result::Status::Cancelled:
+        *lessonText = trace::LessonText(result.record).toUtf8();
+        return true;
+    case trace::Result::Status::CompileError:
+        *lessonText = trace::CompileErrorLessonText(result.record.fileName, result.record.source, result.message).toUtf8();
+        return true;
+    default:
+        *error = result.message;
+        return false;
+    }
 }
 
 }  // namespace
@@ -84,16 +101,27 @@ bool TraceProgramForWindow(const QString& path, const QByteArray& input, QByteAr
     worker.join();
     progress.reset();
 
-    switch (result.status) {
-    case trace::Result::Status::Traced:
-    case trace::Result::Status::Cancelled:
-        *lessonText = trace::LessonText(result.record).toUtf8();
-        return true;
-    case trace::Result::Status::CompileError:
-        *lessonText = trace::CompileErrorLessonText(result.record.fileName, result.record.source, result.message).toUtf8();
-        return true;
-    default:
-        *error = result.message;
-        return false;
-    }
+    return LessonOf(result, lessonText, error);
+}
+
+ProgramRetrace::ProgramRetrace(const QString& path, const QByteArray& input, Done done)
+    : m_alive(std::make_shared<std::atomic<bool>>(true))
+{
+    m_worker = std::thread([this, path, input, done = std::move(done), alive = m_alive] {
+        const trace::Result result = trace::TraceProgram(path, input, {}, [this](int) { return !m_cancel.load(); });
+        QByteArray text;
+        QString error;
+        const bool ok = result.status != trace::Result::Status::Cancelled && LessonOf(result, &text, &error);
+        const auto compiled = result.compiled;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
+            if (alive->load()) done(ok, text, error, compiled);
+        }, Qt::QueuedConnection);
+    });
+}
+
+ProgramRetrace::~ProgramRetrace()
+{
+    *m_alive = false;
+    m_cancel = true;
+    m_worker.join();
 }

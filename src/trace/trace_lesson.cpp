@@ -417,8 +417,35 @@ QString SourceOf(const QString& line, const QString& target, const Picture& p, c
     return {};
 }
 
+// A returned value on its way to the caller: the callee's frame it leaves and the caller's box it lands in.
+struct Carry {
+    QString from;
+    QString to;
+};
+
+// Where the value `now` returns to, when `now` leaves a call that `next` is back from and the caller's line
+// gives it to a variable (`int r = f(x);`, `r = f(x);`, `r += f(x);`).
+Carry ReturnCarry(const State& now, const State& next, const QStringList& source)
+{
+    const int depth = std::max(now.depth, int(now.frames.size()));
+    if (now.frames.size() < 2 || next.frames.empty() || next.depth != now.depth - 1
+        || now.frames[1].function != next.frames[0].function)
+        return {};
+    const int line = now.frames[1].line;
+    if (line < 1 || line > source.size()) return {};
+    QString callee = now.frames[0].function.section('(', 0, 0);
+    callee = callee.mid(callee.lastIndexOf(QLatin1String("::")) + (callee.contains(QLatin1String("::")) ? 2 : 0));
+    if (callee.isEmpty()) return {};
+    const QRegularExpression receives(QStringLiteral("(?:^|[;{])\\s*(?:[\\w:<>]+[\\s*&]+)?([A-Za-z_]\\w*)\\s*[-+*/]?=\\s*"
+                                                     "(?:[\\w:]+::)?%1\\s*\\(")
+                                          .arg(QRegularExpression::escape(callee)));
+    const QRegularExpressionMatch m = receives.match(source[line - 1]);
+    if (!m.hasMatch()) return {};
+    return {QStringLiteral("f%1").arg(depth - 1), QStringLiteral("f%1_%2").arg(depth - 2).arg(Ident(m.captured(1)))};
+}
+
 // The statements that turn picture `a` into picture `b`.
-QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine)
+QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine, const Carry& carry = {})
 {
     QStringList out;
     auto same = [&](const QString& name) {
@@ -442,10 +469,21 @@ QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine)
         return (a.items.at(x).kind == Item::Kind::Arrow) > (a.items.at(y).kind == Item::Kind::Arrow);
     });
     for (const QString& name : gone) out << QStringLiteral("hide ") + name;
+    // A returned value travels from the callee's frame before the frame goes.
+    QString carried;
+    if (!carry.to.isEmpty() && goneFrames.contains(carry.from) && a.items.count(carry.from) && b.items.count(carry.to)) {
+        const Item& item = b.items.at(carry.to);
+        if (item.kind == Item::Kind::Box && !goneFrames.contains(item.frame) && b.items.count(item.frame)) {
+            carried = carry.to;
+            out << (same(carried) ? QStringLiteral("set %1 = %2 from %3").arg(carried, item.value, carry.from)
+                                  : QStringLiteral("%1 from %2 = %3").arg(item.make, carry.from, item.value));
+        }
+    }
     for (auto it = a.order.rbegin(); it != a.order.rend(); ++it)
         if (goneFrames.contains(*it)) out << QStringLiteral("pop ") + *it;
 
     for (const QString& name : b.order) {
+        if (name == carried) continue;
         const Item& item = b.items.at(name);
         const bool kept = same(name) && !goneFrames.contains(item.frame);
         if (!kept) {
@@ -539,7 +577,8 @@ QString LessonText(const Record& r)
         out << "\nstep line " << line << '\n';
         const Picture picture = Draw(next, places, heapMemory, r.source);
         const QString code = line >= 1 && line <= r.source.size() ? r.source[line - 1] : QString();
-        for (const QString& s : Diff(shown, picture, code)) out << "  " << s << '\n';
+        const Carry carry = ReturnCarry(r.lines[i], next, r.source);
+        for (const QString& s : Diff(shown, picture, code, carry)) out << "  " << s << '\n';
         console.Add(next);
         if (const QString added = console.TakeNew(); !added.isEmpty()) out << "  write out " << Quote(added) << '\n';
         if (i + 1 == steps) {

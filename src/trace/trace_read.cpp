@@ -79,7 +79,7 @@ End EndOf(const QString& reason)
 {
     static const QHash<QString, End> ends = {
         {"exit", End::Exit},     {"segv", End::Crash},       {"signal", End::Crash}, {"abort", End::Abort},
-        {"exception", End::Exception}, {"fpe", End::DivideByZero}, {"cpu", End::Cpu},
+        {"exception", End::Exception}, {"fpe", End::DivideByZero}, {"cpu", End::Cpu}, {"linecpu", End::LineCpu},
         {"output", End::Output}, {"steps", End::Steps},      {"depth", End::Depth},  {"input", End::Input}};
     return ends.value(reason, End::Failed);
 }

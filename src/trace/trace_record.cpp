@@ -20,6 +20,8 @@ QString EndMessage(const Record& r)
         return at + QStringLiteral("division by zero (SIGFPE).");
     case End::Cpu:
         return at + QStringLiteral("the program used too much processor time and was stopped.");
+    case End::LineCpu:
+        return at + QStringLiteral("this line used more than a second of processor time and was stopped.");
     case End::Time:
         return at + QStringLiteral("the program made no progress for a long while and was stopped.");
     case End::Output:

@@ -56,6 +56,7 @@ enum class End {
     Exception,  // an exception nobody caught
     DivideByZero,
     Cpu,        // the processor-time limit
+    LineCpu,    // one line used more processor time than a line may
     Time,       // no progress for a long while (a program that sleeps or waits)
     Output,     // the output limit
     Steps,      // the step limit

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <csignal>
 #include <unistd.h>
 
 #include "trace/trace_read.h"
@@ -84,6 +86,63 @@ QString SupportObject(const QString& gxx, QString* error)
     b.supportReady = true;
     return object;
 }
+
+// Stops a line that burns processor time: the program gets SIGINT, which gdb takes as a stop (no program
+// of ours could get it otherwise: its input is never a terminal), and the tracer ends the run on that line.
+class LineWatch {
+public:
+    LineWatch(pid_t session, int limitMs) : m_session(session), m_limitMs(limitMs) {}
+
+    void NewStep() { m_base = -1; }
+
+    void Check()
+    {
+        if (m_fired || m_limitMs <= 0) return;
+        if (m_pid <= 0) m_pid = FindProgram();
+        const qint64 used = m_pid > 0 ? CpuMs(m_pid) : -1;
+        if (used < 0) return;
+        if (m_base < 0) m_base = used;
+        else if (used - m_base > m_limitMs) {
+            ::kill(m_pid, SIGINT);
+            m_fired = true;
+        }
+    }
+
+private:
+    // The traced program: the process named "prog" in the run's session.
+    pid_t FindProgram() const
+    {
+        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& name : pids) {
+            bool number = false;
+            const pid_t pid = name.toInt(&number);
+            if (number && ::getsid(pid) == m_session && Comm(pid) == "prog") return pid;
+        }
+        return 0;
+    }
+    static QByteArray Comm(pid_t pid)
+    {
+        QFile f(QStringLiteral("/proc/%1/comm").arg(pid));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    }
+    // The processor time the process used (user and system), in milliseconds; -1 when it is gone.
+    static qint64 CpuMs(pid_t pid)
+    {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13) return -1;
+        static const long ticks = ::sysconf(_SC_CLK_TCK);
+        return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / std::max(1L, ticks);
+    }
+
+    pid_t m_session;
+    int m_limitMs;
+    pid_t m_pid = 0;
+    qint64 m_base = -1;
+    bool m_fired = false;
+};
 
 }  // namespace
 
@@ -169,6 +228,8 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
         }
     }
 
+    result.compiled = std::chrono::steady_clock::now();
+
     QTemporaryDir run;
     if (!run.isValid()) {
         result.message = QStringLiteral("cannot make a temporary folder");
@@ -217,13 +278,16 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
     qint64 lastSize = -1;
     bool cancelled = false;
     bool stalled = false;
+    LineWatch watch(session, settings.lineCpuMs);
     while (!gdbRun.waitForFinished(50)) {
         gdbRun.readAll();  // gdb's own chatter is not needed
         const qint64 size = QFileInfo(recordPath).size();
         if (size != lastSize) {
             lastSize = size;
             sinceStep.restart();
+            watch.NewStep();
         }
+        watch.Check();
         if (progress && !progress(CountLines(recordPath))) {
             cancelled = true;
             break;

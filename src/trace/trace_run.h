@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 #include "trace/trace_record.h"
@@ -15,6 +16,7 @@ struct Settings {
     int maxDepth = 200;
     int framesShown = 4;          // the innermost frames whose variables are read at each step
     int cpuSeconds = 10;          // processor time of the program itself
+    int lineCpuMs = 1000;         // processor time one line may use (a long library call, a long loop in it)
     qint64 memoryBytes = 512ll * 1024 * 1024;
     int stallSeconds = 20;        // no new step for this long ends the run
     bool linesOnly = false;       // record where each step is and nothing else (what stepping costs alone)
@@ -25,6 +27,7 @@ struct Result {
     Status status = Status::Failed;
     QString message;              // the compiler's messages, the package to install, or what went wrong
     Record record;
+    std::chrono::steady_clock::time_point compiled;  // when the compiler finished (or a build was reused)
 };
 
 // Called now and then with the number of steps so far; returning false cancels the run.

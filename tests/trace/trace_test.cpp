@@ -192,6 +192,18 @@ int main()
 }
 )";
 
+const char* kReturns = R"(int twice(int n)
+{
+    return n * 2;
+}
+int main()
+{
+    int r = twice(3);
+    r = twice(r);
+    return r;
+}
+)";
+
 // One program for the ways a run can end badly, picked by its input, so that they share one compile.
 const char* kEnds = R"(#include <cstdlib>
 #include <iostream>
@@ -238,6 +250,7 @@ std::vector<Case> Cases()
              EXPECT_EQ(r.end, End::Exit);
              EXPECT_TRUE(EndMessage(r).isEmpty());
              EXPECT_TRUE(r.after.frames.empty());
+             EXPECT_TRUE(LessonText(r).contains(QRegularExpression(QStringLiteral("\n  var f0_r box [^\n]* from f1 = \"6\"\n"))));
          }},
         {"swap through pointers and references", kSwap, "", [](const Result& res) {
              const Record& r = res.record;
@@ -305,6 +318,14 @@ std::vector<Case> Cases()
              EXPECT_EQ(v->items[1].text, "8");
              EXPECT_TRUE(At(r, 10).heap.empty());  // the vector's storage is not the learner's block
              EXPECT_TRUE(LessonText(r).contains("label \"v (size 2)\" in f0 = \"7\" \"8\"")) << LessonText(r).toStdString();
+         }},
+        {"returned values travel to the caller's variable", kReturns, "", [](const Result& res) {
+             EXPECT_EQ(res.record.exitCode, 12);
+             const QString lesson = LessonText(res.record);
+             // The dot leaves the callee's frame before it is popped.
+             EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  var f0_r box [^\n]* from f1 = \"6\"\n  pop f1\n"))))
+                 << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains("\n  set f0_r = \"12\" from f1\n  pop f1\n")) << lesson.toStdString();
          }},
         {"reading input, then waiting for more", kInput, "3 4\n", [](const Result& res) {
              const Record& r = res.record;
@@ -383,6 +404,18 @@ TEST_F(TraceTest, EveryBadEndKeepsTheEarlierStepsAndSaysWhereItHappened)
         EXPECT_TRUE(LessonText(r.record).contains("color red fill white"));
         ExpectReadsBack(LessonText(r.record));
     }
+}
+
+TEST_F(TraceTest, ALineThatBurnsProcessorTimeIsStoppedOnThatLine)
+{
+    const char* busy = "#include <random>\nint main()\n{\n    std::mt19937_64 g;\n    g.discard(1ull << 40);\n    return 0;\n}\n";
+    const Result r = Trace(busy, {});
+    ASSERT_EQ(r.status, Result::Status::Traced) << r.message.toStdString();
+    EXPECT_EQ(r.record.end, End::LineCpu);
+    EXPECT_EQ(r.record.endLine, 5);
+    EXPECT_EQ(EndMessage(r.record), "Line 5: this line used more than a second of processor time and was stopped.");
+    EXPECT_EQ(Lines(r.record), (std::vector<int>{4, 5}));
+    ExpectReadsBack(LessonText(r.record));
 }
 
 TEST_F(TraceTest, ACompileErrorGivesTheCompilersMessages)

@@ -478,7 +478,8 @@ def signal_end(sig):
         reason = 'exception'
     else:
         reason = {'SIGSEGV': 'segv', 'SIGBUS': 'segv', 'SIGABRT': 'abort', 'SIGFPE': 'fpe',
-                  'SIGXCPU': 'cpu', 'SIGKILL': 'cpu', 'SIGXFSZ': 'output'}.get(sig, 'signal')
+                  'SIGXCPU': 'cpu', 'SIGKILL': 'cpu',
+                  'SIGINT': 'linecpu', 'SIGXFSZ': 'output'}.get(sig, 'signal')
     snap['end'] = reason
     snap['signal'] = sig
     snap['seconds'] = time.perf_counter() - started if started else 0
