@@ -222,8 +222,13 @@ struct Slots {
 QString FrameTitle(const Frame& f)
 {
     QString args;
-    for (const Value& v : f.vars)
-        if (v.argument) args += (args.isEmpty() ? QString() : QStringLiteral(", ")) + v.name + '=' + Short(ValueText(v), 8);
+    for (const Value& v : f.vars) {
+        if (!v.argument) continue;
+        // A pointer or a reference shows as its arrow, not as a value: the title names it alone.
+        const QString value = ValueText(v);
+        args += (args.isEmpty() ? QString() : QStringLiteral(", ")) + v.name +
+                (value.isEmpty() ? QString() : QLatin1Char('=') + Short(value, 8));
+    }
     QString name = f.function.section('(', 0, 0);
     return Short(name + '(' + args + ')', 40);
 }
