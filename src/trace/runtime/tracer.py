@@ -486,6 +486,22 @@ def signal_end(sig):
     emit(snap)
 
 
+def break_on_functions():
+    """A breakpoint on each of the learner's functions, so that stepping over a line stops in any of them."""
+    try:
+        st = gdb.selected_frame().find_sal().symtab
+        names = set()
+        for block in (st.global_block(), st.static_block()):
+            for sym in block:
+                if sym.is_function and sym.line > 0 and is_user(sym.symtab):
+                    names.add(sym.linkage_name)
+        for name in sorted(names):
+            gdb.Breakpoint(function=name, internal=True)
+    except (gdb.error, RuntimeError, AttributeError):
+        # Looking each function up by name is much quicker than matching every symbol, this the fallback.
+        quiet('rbreak %s:.' % os.path.basename(SOURCE))
+
+
 def main():
     global started
     quiet('file prog')
@@ -498,7 +514,7 @@ def main():
     if state['exit'] is not None:
         end('exit', 0, code=state['exit'], out=new_output())
         return
-    quiet('rbreak %s:.' % os.path.basename(SOURCE))
+    break_on_functions()
     steps = 0
     last_line = 0
     marked = []
