@@ -75,4 +75,5 @@ private:
     std::vector<CString> m_fileLessonNames;
     std::shared_ptr<CLessonFileWatcher> m_pWatcher;
     std::shared_ptr<ProgramRetrace> m_pRetrace;  // a trace after a save, while it runs
+    std::vector<std::shared_ptr<ProgramRetrace>> m_retiredRetraces;  // cancelled ones, until they end
 };
