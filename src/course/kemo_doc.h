@@ -76,4 +76,5 @@ private:
     std::shared_ptr<CLessonFileWatcher> m_pWatcher;
     bool m_bLessonReloadFailed = false;  // the last reload of the lesson file gave errors
     std::shared_ptr<ProgramRetrace> m_pRetrace;  // a trace after a save, while it runs
+    std::vector<std::shared_ptr<ProgramRetrace>> m_retiredRetraces;  // cancelled ones, until they end
 };

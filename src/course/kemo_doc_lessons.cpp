@@ -124,8 +124,14 @@ void CKemoDoc::RetraceProgram()
     QByteArray source;
     if (!ReadDocumentBytes(QFile::encodeName(m_strProgram), &source, nullptr, 1024 * 1024) || source == m_programSource)
         return;
-    // A run for an earlier save ends first; the window goes on while the new one runs.
-    m_pRetrace.reset();
+    // A run for an earlier save is cancelled without waiting for it: the window goes on while it ends.
+    if (m_pRetrace) {
+        m_pRetrace->Cancel();
+        m_retiredRetraces.push_back(std::move(m_pRetrace));
+    }
+    m_retiredRetraces.erase(std::remove_if(m_retiredRetraces.begin(), m_retiredRetraces.end(),
+                                           [](const auto& r) { return r->Finished(); }),
+                            m_retiredRetraces.end());
     ShowStatus("Tracing " + CString::FromQString(QFileInfo(m_strProgram).fileName()) + " again...");
     m_pRetrace = std::make_shared<ProgramRetrace>(
         m_strProgram, m_programInput,

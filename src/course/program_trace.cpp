@@ -116,12 +116,18 @@ ProgramRetrace::ProgramRetrace(const QString& path, const QByteArray& input, Don
         QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
             if (alive->load()) done(ok, text, error, compiled);
         }, Qt::QueuedConnection);
+        m_finished = true;
     });
+}
+
+void ProgramRetrace::Cancel()
+{
+    *m_alive = false;
+    m_cancel = true;
 }
 
 ProgramRetrace::~ProgramRetrace()
 {
-    *m_alive = false;
-    m_cancel = true;
+    Cancel();
     m_worker.join();
 }

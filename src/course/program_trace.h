@@ -33,8 +33,13 @@ public:
     ProgramRetrace(const ProgramRetrace&) = delete;
     ProgramRetrace& operator=(const ProgramRetrace&) = delete;
 
+    // Ends the run without waiting for it (its result is dropped), and whether it has ended.
+    void Cancel();
+    bool Finished() const { return m_finished.load(); }
+
 private:
     std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_finished{false};
     std::shared_ptr<std::atomic<bool>> m_alive;
     std::thread m_worker;
 };

@@ -429,7 +429,7 @@ struct Carry {
 };
 
 // Where the value `now` returns to, when `now` leaves a call that `next` is back from and the caller's line
-// gives it to a variable (`int r = f(x);`, `r = f(x);`, `r += f(x);`).
+// gives it to a variable (`int r = f(x);`, `r = f(x);`, `r += f(x);`) or writes it (`std::cout << f(x)`: "out").
 Carry ReturnCarry(const State& now, const State& next, const QStringList& source)
 {
     const int depth = std::max(now.depth, int(now.frames.size()));
@@ -445,12 +445,16 @@ Carry ReturnCarry(const State& now, const State& next, const QStringList& source
                                                      "(?:[\\w:]+::)?%1\\s*\\(")
                                           .arg(QRegularExpression::escape(callee)));
     const QRegularExpressionMatch m = receives.match(source[line - 1]);
+    const QRegularExpression written(QStringLiteral("<<\\s*(?:[\\w:]+::)?%1\\s*\\(").arg(QRegularExpression::escape(callee)));
+    if (!m.hasMatch() && written.match(source[line - 1]).hasMatch()) return {QStringLiteral("f%1").arg(depth - 1), QStringLiteral("out")};
     if (!m.hasMatch()) return {};
     return {QStringLiteral("f%1").arg(depth - 1), QStringLiteral("f%1_%2").arg(depth - 2).arg(Ident(m.captured(1)))};
 }
 
 // The statements that turn picture `a` into picture `b`.
-QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine, const Carry& carry = {})
+// A returned value written to the output takes `written` (the text the step writes), which is then empty.
+QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine, const Carry& carry = {},
+                 QString* written = nullptr)
 {
     QStringList out;
     auto same = [&](const QString& name) {
@@ -476,7 +480,11 @@ QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine, co
     for (const QString& name : gone) out << QStringLiteral("hide ") + name;
     // A returned value travels from the callee's frame before the frame goes.
     QString carried;
-    if (!carry.to.isEmpty() && goneFrames.contains(carry.from) && a.items.count(carry.from) && b.items.count(carry.to)) {
+    if (carry.to == QLatin1String("out") && written && !written->isEmpty() && goneFrames.contains(carry.from)
+        && a.items.count(carry.from)) {
+        out << QStringLiteral("write out %1 from %2").arg(Quote(*written), carry.from);
+        written->clear();
+    } else if (!carry.to.isEmpty() && goneFrames.contains(carry.from) && a.items.count(carry.from) && b.items.count(carry.to)) {
         const Item& item = b.items.at(carry.to);
         if (item.kind == Item::Kind::Box && !goneFrames.contains(item.frame) && b.items.count(item.frame)) {
             carried = carry.to;
@@ -583,9 +591,10 @@ QString LessonText(const Record& r)
         const Picture picture = Draw(next, places, heapMemory, r.source);
         const QString code = line >= 1 && line <= r.source.size() ? r.source[line - 1] : QString();
         const Carry carry = ReturnCarry(r.lines[i], next, r.source);
-        for (const QString& s : Diff(shown, picture, code, carry)) out << "  " << s << '\n';
         console.Add(next);
-        if (const QString added = console.TakeNew(); !added.isEmpty()) out << "  write out " << Quote(added) << '\n';
+        QString added = console.TakeNew();
+        for (const QString& s : Diff(shown, picture, code, carry, &added)) out << "  " << s << '\n';
+        if (!added.isEmpty()) out << "  write out " << Quote(added) << '\n';
         if (i + 1 == steps) {
             const QString message = EndMessage(r);
             if (!message.isEmpty())

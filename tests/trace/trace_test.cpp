@@ -82,7 +82,7 @@ int Processes(const QString& comm)
 QString Written(const QString& lesson)
 {
     QString all;
-    static const QRegularExpression write(QStringLiteral("^  write out \"(.*)\"$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression write(QStringLiteral("^  write out \"(.*)\"(?: from \\w+)?$"), QRegularExpression::MultilineOption);
     for (auto it = write.globalMatch(lesson); it.hasNext();) all += it.next().captured(1);
     return all;
 }
@@ -192,7 +192,8 @@ int main()
 }
 )";
 
-const char* kReturns = R"(int twice(int n)
+const char* kReturns = R"(#include <iostream>
+int twice(int n)
 {
     return n * 2;
 }
@@ -200,6 +201,7 @@ int main()
 {
     int r = twice(3);
     r = twice(r);
+    std::cout << twice(r) << "\n";
     return r;
 }
 )";
@@ -326,6 +328,7 @@ std::vector<Case> Cases()
              EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  var f0_r box [^\n]* from f1 = \"6\"\n  pop f1\n"))))
                  << lesson.toStdString();
              EXPECT_TRUE(lesson.contains("\n  set f0_r = \"12\" from f1\n  pop f1\n")) << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains("\n  write out \"24\\n\" from f1\n  pop f1\n")) << lesson.toStdString();
          }},
         {"reading input, then waiting for more", kInput, "3 4\n", [](const Result& res) {
              const Record& r = res.record;

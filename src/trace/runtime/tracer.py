@@ -180,6 +180,42 @@ def read(v, name, depth=0):
     return d
 
 
+def self_contained(d):
+    """Whether everything the value shows lies in its own bytes: no pointer, reference, vector or string
+    whose characters live elsewhere."""
+    k = d.get('k')
+    if k in ('ptr', 'ref', 'vector', 'other'):
+        return False
+    if k == 'string':
+        return len(d.get('v', '')) <= 17    # 15 characters and the quotes: kept inside the string itself
+    return all(self_contained(e) for e in d.get('e', ()))
+
+
+contents = {}                   # (address, name) -> (the value's bytes, what they read as) of self-contained values
+
+
+def read_cached(v, name):
+    """The value read as `read` does, but taken from the previous step when its bytes did not change."""
+    a = address_of(v)
+    size = v.type.sizeof
+    if a is None or not 0 < size <= 65536 or v.type.strip_typedefs().code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+        return read(v, name)
+    try:
+        raw = bytes(gdb.selected_inferior().read_memory(a, size))
+    except gdb.error:
+        return read(v, name)
+    key = (a, name)
+    known = contents.get(key)
+    if known is not None and known[0] == raw:
+        return dict(known[1])
+    d = read(v, name)
+    if self_contained(d):
+        contents[key] = (raw, dict(d))
+    else:
+        contents.pop(key, None)
+    return d
+
+
 # ---- frames, globals, heap ----
 
 visited = set()                 # (frame, line) pairs already stopped at: a loop's head declares again
@@ -207,7 +243,7 @@ def frame_vars(frame, line, innermost):
                 continue
             seen.add(sym.name)
             try:
-                item = read(sym.value(frame), sym.name)
+                item = read_cached(sym.value(frame), sym.name)
             except Exception as e:
                 item = {'n': sym.name, 'v': '<%s>' % str(e)[:80]}
             if sym.is_argument:
@@ -486,6 +522,22 @@ def signal_end(sig):
     emit(snap)
 
 
+def break_on_functions():
+    """A breakpoint on each of the learner's functions, so that stepping over a line stops in any of them."""
+    try:
+        st = gdb.selected_frame().find_sal().symtab
+        names = set()
+        for block in (st.global_block(), st.static_block()):
+            for sym in block:
+                if sym.is_function and sym.line > 0 and is_user(sym.symtab):
+                    names.add(sym.linkage_name)
+        for name in sorted(names):
+            gdb.Breakpoint(function=name, internal=True)
+    except (gdb.error, RuntimeError, AttributeError):
+        # Looking each function up by name is much quicker than matching every symbol, this the fallback.
+        quiet('rbreak %s:.' % os.path.basename(SOURCE))
+
+
 def main():
     global started
     quiet('file prog')
@@ -498,7 +550,7 @@ def main():
     if state['exit'] is not None:
         end('exit', 0, code=state['exit'], out=new_output())
         return
-    quiet('rbreak %s:.' % os.path.basename(SOURCE))
+    break_on_functions()
     steps = 0
     last_line = 0
     marked = []
