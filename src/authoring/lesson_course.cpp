@@ -7,18 +7,6 @@
 #include "authoring/lesson_run.h"
 #include "course/use_case.h"
 
-namespace {
-
-std::string AllMessages(const CLessonScript& script)
-{
-    std::string text;
-    for (const CDiagnostic& d : script.m_diagnostics)
-        text += FormatDiagnostic(script, d) + "\n";
-    return text;
-}
-
-} // namespace
-
 bool LoadLessonFiles(const QStringList& paths, CLessonScripts* scripts, std::string* messages)
 {
     bool ok = true;
@@ -26,7 +14,7 @@ bool LoadLessonFiles(const QStringList& paths, CLessonScripts* scripts, std::str
         auto script = std::make_shared<CLessonScript>(ParseLessonFile(path));
         if (script->HasErrors()) {
             ok = false;
-            *messages += AllMessages(*script);
+            *messages += FormatDiagnostics(*script);
         }
         scripts->push_back(script);
     }
@@ -68,7 +56,7 @@ int CheckLessonFile(const QString& path, std::string* report, bool run)
         if (!RunLessonPrograms(script, &missing))
             note = script.m_strPath + ": " + missing + ": the lessons' programs were not run\n";
     }
-    *report = note + AllMessages(script);
+    *report = note + FormatDiagnostics(script);
     if (script.HasErrors())
         return 1;
     size_t steps = 0, warnings = script.m_diagnostics.size();

@@ -471,3 +471,11 @@ std::string FormatDiagnostic(const CLessonScript& script, const CDiagnostic& d)
     return script.m_strPath + ":" + std::to_string(d.m_loc.m_nLine) + ":" + std::to_string(d.m_loc.m_nColumn) +
            ": " + (d.m_bWarning ? "warning: " : "") + d.m_strMessage;
 }
+
+std::string FormatDiagnostics(const CLessonScript& script)
+{
+    std::string text;
+    for (const CDiagnostic& d : script.m_diagnostics)
+        text += FormatDiagnostic(script, d) + "\n";
+    return text;
+}

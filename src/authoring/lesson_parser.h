@@ -17,3 +17,5 @@ CLessonScript ParseLessonFile(const QString& path);
 
 // "file:line:column: message", with "warning: " before the message of a warning.
 std::string FormatDiagnostic(const CLessonScript& script, const CDiagnostic& diagnostic);
+// Every message of the script, one line each, in the order they were found.
+std::string FormatDiagnostics(const CLessonScript& script);

@@ -15,14 +15,6 @@
 
 namespace {
 
-std::string Messages(const CLessonScript& script)
-{
-    std::string all;
-    for (const CDiagnostic& d : script.m_diagnostics)
-        all += FormatDiagnostic(script, d) + "\n";
-    return all;
-}
-
 // The text of the last output box in the step's picture that is still shown, without its title and cursor.
 std::string OutputShown(const CUseCase& c)
 {
@@ -48,7 +40,7 @@ TEST(CourseLessons, EveryProgramRunsAsItsLessonShows)
     for (const QString& name : files) {
         scripts.push_back(std::make_shared<CLessonScript>(ParseLessonFile(dir.filePath(name))));
         AddLessonWarnings(*scripts.back());
-        EXPECT_TRUE(scripts.back()->m_diagnostics.empty()) << Messages(*scripts.back());
+        EXPECT_TRUE(scripts.back()->m_diagnostics.empty()) << FormatDiagnostics(*scripts.back());
     }
     // The programs are compiled and traced two files at a time: each run touches only its own script.
     std::vector<std::string> missing(scripts.size());
@@ -62,7 +54,7 @@ TEST(CourseLessons, EveryProgramRunsAsItsLessonShows)
         SCOPED_TRACE(files[int(f)].toStdString());
         const auto& script = scripts[f];
         ASSERT_TRUE(ran[f]) << missing[f];
-        EXPECT_FALSE(script->HasErrors()) << Messages(*script);
+        EXPECT_FALSE(script->HasErrors()) << FormatDiagnostics(*script);
         for (const CLessonDef& lesson : script->m_lessons) {
             EXPECT_FALSE(lesson.m_program.empty()) << "every lesson of the course gives its program";
             EXPECT_GE(lesson.m_steps.size(), 5u);

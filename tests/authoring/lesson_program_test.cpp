@@ -18,14 +18,6 @@ CLessonScript Parse(const std::string& text)
     return ParseLessonText(text, QStringLiteral("t.lesson"), QStringLiteral(KEMO_LESSONS_DIR));
 }
 
-std::string Messages(const CLessonScript& script)
-{
-    std::string all;
-    for (const CDiagnostic& d : script.m_diagnostics)
-        all += FormatDiagnostic(script, d) + "\n";
-    return all;
-}
-
 const char kProgram[] = "lesson \"P\"\n"
                         "program \"int main()\"\n"
                         "program \"{\"\n"
@@ -37,7 +29,7 @@ const char kProgram[] = "lesson \"P\"\n"
 std::unique_ptr<CUseCase> Build(const std::string& text)
 {
     auto script = std::make_shared<CLessonScript>(Parse(text));
-    EXPECT_FALSE(script->HasErrors()) << Messages(*script);
+    EXPECT_FALSE(script->HasErrors()) << FormatDiagnostics(*script);
     auto cases = MakeLessonCases(script);
     if (cases.empty())
         return nullptr;
@@ -52,7 +44,7 @@ const CFrame& Picture(const CUseCase& c, size_t step) { return c.m_steps[step].m
 TEST(LessonProgram, StepsPointAtTheProgramsLines)
 {
     const CLessonScript s = Parse(std::string(kProgram) + "step line 1\nstep blank line 3\nstep line 4\n");
-    ASSERT_FALSE(s.HasErrors()) << Messages(s);
+    ASSERT_FALSE(s.HasErrors()) << FormatDiagnostics(s);
     const CLessonDef& l = s.m_lessons[0];
     EXPECT_EQ(l.m_program, (std::vector<std::string>{"int main()", "{", "    int i = 0;", ""}));
     EXPECT_EQ(l.m_strInput, "3 4\n");
@@ -97,7 +89,7 @@ TEST(LessonProgram, ReportsMistakesWithLineAndColumn)
         ASSERT_FALSE(s.m_diagnostics.empty()) << c.m_pszText;
         EXPECT_EQ(FormatDiagnostic(s, s.m_diagnostics[0]), c.m_pszExpected) << c.m_pszText;
     }
-    EXPECT_EQ(Messages(Parse("lesson \"L\"\nstep line 1\nstep \"x\"\n")),
+    EXPECT_EQ(FormatDiagnostics(Parse("lesson \"L\"\nstep line 1\nstep \"x\"\n")),
               "t.lesson:2:6: step line N needs the lesson's program (program \"LINE\") before the first step\n");
 }
 
@@ -109,7 +101,7 @@ TEST(LessonProgram, PassesWorkValuesOutAgainOnEveryPass)
                                   "  step line 4\n    set sum = sum + i from i\n"
                                   "  step line 3\n    set i = i + 1 from i\n    write out i\n"
                                   "end passes\n");
-    ASSERT_FALSE(s.HasErrors()) << Messages(s);
+    ASSERT_FALSE(s.HasErrors()) << FormatDiagnostics(s);
     const CLessonDef& l = s.m_lessons[0];
     ASSERT_EQ(l.m_steps.size(), 7u);
     std::vector<std::string> sums, is;
@@ -123,7 +115,7 @@ TEST(LessonProgram, PassesWorkValuesOutAgainOnEveryPass)
 
     // A mistake inside is told once, at its own line.
     const CLessonScript bad = Parse(std::string(kProgram) + "step line 3\npasses 4\n  step line 3\n  hide nothing\nend passes\n");
-    EXPECT_EQ(Messages(bad), "t.lesson:10:8: unknown object \"nothing\"\n");
+    EXPECT_EQ(FormatDiagnostics(bad), "t.lesson:10:8: unknown object \"nothing\"\n");
 }
 
 TEST(LessonProgram, ArraysFramesAndTheHeapDrawTheirShapes)

@@ -23,14 +23,6 @@ QJsonObject Storyboard(CUseCase& c)
     return QJsonDocument::fromJson(QByteArray::fromStdString(UseCaseToJson(c))).object();
 }
 
-std::string Messages(const CLessonScript& script)
-{
-    std::string all;
-    for (const CDiagnostic& d : script.m_diagnostics)
-        all += FormatDiagnostic(script, d) + "\n";
-    return all;
-}
-
 } // namespace
 
 TEST(LessonRoundTrip, FilesGiveTheBuiltInStoryboards)
@@ -45,7 +37,7 @@ TEST(LessonRoundTrip, FilesGiveTheBuiltInStoryboards)
     for (const auto& k : kCases) {
         SCOPED_TRACE(k.m_pszFile);
         auto script = std::make_shared<CLessonScript>(ParseLessonFile(QStringLiteral(KEMO_LESSONS_DIR "/") + k.m_pszFile));
-        ASSERT_FALSE(script->HasErrors()) << Messages(*script);
+        ASSERT_FALSE(script->HasErrors()) << FormatDiagnostics(*script);
         auto cases = MakeLessonCases(script);
         ASSERT_EQ(cases.size(), 1u);
         CUseCase* original = nullptr;
@@ -82,7 +74,7 @@ TEST(LessonRoundTrip, EveryExampleFileChecksAndBuilds)
         SCOPED_TRACE(file.toStdString());
         auto script = std::make_shared<CLessonScript>(ParseLessonFile(QStringLiteral(KEMO_LESSONS_DIR "/") + file));
         AddLessonWarnings(*script);
-        ASSERT_FALSE(script->HasErrors()) << Messages(*script);
+        ASSERT_FALSE(script->HasErrors()) << FormatDiagnostics(*script);
         for (auto& c : MakeLessonCases(script)) {
             c->BuildScenes();
             EXPECT_TRUE(c->IsBuilt());
@@ -101,7 +93,7 @@ TEST(LessonRoundTrip, TheFormatDocumentsExampleChecksAndBuilds)
     auto script = std::make_shared<CLessonScript>(ParseLessonText(text.mid(start + 4, end - start - 4).toStdString(),
                                                                   QStringLiteral("example"), QStringLiteral(KEMO_LESSONS_DIR)));
     AddLessonWarnings(*script);
-    ASSERT_TRUE(script->m_diagnostics.empty()) << Messages(*script);
+    ASSERT_TRUE(script->m_diagnostics.empty()) << FormatDiagnostics(*script);
     auto cases = MakeLessonCases(script);
     ASSERT_EQ(cases.size(), 1u);
     const QJsonObject built = Storyboard(*cases[0]);
@@ -118,7 +110,7 @@ TEST(LessonRoundTrip, AStoryboardTooLongToPlayStopsWithAnError)
     ASSERT_FALSE(script->HasErrors());
     AddLessonWarnings(*script);
     ASSERT_TRUE(script->HasErrors());
-    EXPECT_NE(Messages(*script).find("frames: it stops here"), std::string::npos);
+    EXPECT_NE(FormatDiagnostics(*script).find("frames: it stops here"), std::string::npos);
     // Built anyway (as the window would), it holds what was played before the stop.
     auto cases = MakeLessonCases(script);
     cases[0]->BuildScenes();
@@ -134,7 +126,7 @@ TEST(LessonRoundTrip, AMoveGoesOnFromWhereThePicturesMotionEnds)
     const std::string text = "lesson \"M\"\nstep \"a\"\n  bitmap p at B2 picture 177\n  move p to B9 hops 2\n"
                              "  move p to H9 hops 2\n";
     auto script = std::make_shared<CLessonScript>(ParseLessonText(text, QStringLiteral("m"), QStringLiteral(".")));
-    ASSERT_FALSE(script->HasErrors()) << Messages(*script);
+    ASSERT_FALSE(script->HasErrors()) << FormatDiagnostics(*script);
     auto cases = MakeLessonCases(script);
     cases[0]->BuildScenes();
     const auto* picture = static_cast<const CDrawBitmap*>(cases[0]->m_steps[0].m_frames[0].GetAt(0));
