@@ -49,12 +49,39 @@ void DrawTitlePage(QPainter& p, const QRect& page, const std::vector<CUseCase*>&
                 list);
 }
 
-// The lesson's code, every step's rows, the given step's rows on the listing's highlight colour.
+// Draws the rows from y on, the marked rows on the listing's highlight colour and marked without colour
+// too, for a black-and-white print: a black bar in the margin and bold text. Returns the y after them.
+int DrawRows(QPainter& p, QFont font, int left, int width, int y, const std::vector<CCodeRow>& rows, bool marked)
+{
+    const int line = p.fontMetrics().lineSpacing();
+    if (marked) {
+        p.fillRect(QRect(left, y, width, line * int(rows.size())), CurrentStepBackground());
+        p.fillRect(QRect(left, y, std::max(2, line / 6), line * int(rows.size())), Qt::black);
+    }
+    font.setBold(marked);
+    p.setFont(font);
+    for (const CCodeRow& row : rows) {
+        int x = left + line / 4;
+        for (const CCodeRun& run : row) {
+            p.setPen(run.color);
+            p.drawText(QPoint(x, y + p.fontMetrics().ascent()), run.text);
+            x += p.fontMetrics().horizontalAdvance(run.text);
+        }
+        y += line;
+    }
+    return y;
+}
+
+// The lesson's code with the given step marked: every step's rows, or the whole program once with the
+// step's line marked when the lesson gives one.
 int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
 {
-    int rowCount = 0;
-    for (const CStep& step : c.m_steps)
-        rowCount += int(StepCodeRows(step).size());
+    const std::vector<CCodeRow> program = ProgramRows(c);
+    int rowCount = int(program.size());
+    if (program.empty()) {
+        for (const CStep& step : c.m_steps)
+            rowCount += int(StepCodeRows(step).size());
+    }
     double points = 10;
     QFont font = Font(QStringLiteral("Liberation Mono"), points);
     p.setFont(font);
@@ -63,30 +90,16 @@ int DrawCode(QPainter& p, const QRect& area, const CUseCase& c, int current)
         font.setPointSizeF(points);
         p.setFont(font);
     }
-    const int line = p.fontMetrics().lineSpacing();
     int y = area.top();
-    for (int s = 0; s < int(c.m_steps.size()); ++s) {
-        const std::vector<CCodeRow> rows = StepCodeRows(c.m_steps[size_t(s)]);
-        // The step's rows are marked without colour too, for a black-and-white print: a black bar in the
-        // margin and bold text.
-        if (s == current) {
-            p.fillRect(QRect(area.left(), y, area.width(), line * int(rows.size())), CurrentStepBackground());
-            p.fillRect(QRect(area.left(), y, std::max(2, line / 6), line * int(rows.size())), Qt::black);
-        }
-        font.setBold(s == current);
-        p.setFont(font);
-        for (const CCodeRow& row : rows) {
-            int x = area.left() + line / 4;
-            for (const CCodeRun& run : row) {
-                p.setPen(run.color);
-                p.drawText(QPoint(x, y + p.fontMetrics().ascent()), run.text);
-                x += p.fontMetrics().horizontalAdvance(run.text);
-            }
-            y += line;
-        }
+    if (!program.empty()) {
+        const int marked = StepProgramRow(c, current);
+        for (int r = 0; r < int(program.size()); ++r)
+            y = DrawRows(p, font, area.left(), area.width(), y, {program[size_t(r)]}, r == marked);
+    } else {
+        for (int s = 0; s < int(c.m_steps.size()); ++s)
+            y = DrawRows(p, font, area.left(), area.width(), y, StepCodeRows(c.m_steps[size_t(s)]), s == current);
     }
     p.setPen(Qt::black);
-    font.setBold(false);
     p.setFont(font);
     return y - area.top();
 }

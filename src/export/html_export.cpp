@@ -89,6 +89,34 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
 {
     std::vector<CIndexChapter> chapters;
     const std::vector<CCourseEntry> course = ReadCourse();
+    // The index lists the lessons written now and those an earlier export left in the folder.
+    auto exported = [&](const CUseCase* c) {
+        return std::any_of(request.lessons.begin(), request.lessons.end(),
+                           [&](const CUseCase* l) { return l->m_nLesson == c->m_nLesson; });
+    };
+    std::vector<const CUseCase*> listed(request.lessons.begin(), request.lessons.end());
+    if (!request.course.empty()) {
+        listed.clear();
+        for (const CUseCase* c : request.course) {
+            if (exported(c) || QFileInfo::exists(QDir(request.dir).filePath(LessonStem(*c) + QStringLiteral(".html"))))
+                listed.push_back(c);
+        }
+    }
+    // Each lesson page links to the lessons listed before and after it.
+    auto lesson = [](const CUseCase* l) {
+        return CIndexChapter::Lesson{l->m_strName.ToQString(), l->m_strTitle.ToQString().simplified(),
+                                     LessonStem(*l) + QStringLiteral(".html")};
+    };
+    auto links = [&](const CUseCase* c) {
+        CLessonLinks around;
+        const auto at = std::find_if(listed.begin(), listed.end(),
+                                     [&](const CUseCase* l) { return l->m_nLesson == c->m_nLesson; });
+        if (at != listed.end() && at != listed.begin())
+            around.previous = lesson(*(at - 1));
+        if (at != listed.end() && at + 1 != listed.end())
+            around.next = lesson(*(at + 1));
+        return around;
+    };
     for (CUseCase* c : request.lessons) {
         const QString stem = LessonStem(*c);
         const QDir pictures(QDir(folder).filePath(stem));
@@ -120,22 +148,11 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
             return false;
         const QString page = stem + QStringLiteral(".html");
         if (!SaveBytes(QDir(folder).filePath(page),
-                       LessonPage(*c, ExportPictureSize(*c, request.canvasSize), stem + QStringLiteral("/title.png"), steps), error))
+                       LessonPage(*c, stem, ExportPictureSize(*c, request.canvasSize), stem + QStringLiteral("/title.png"), steps,
+                                  links(c)),
+                       error))
             return false;
 
-    }
-    // The index lists the lessons written now and those an earlier export left in the folder.
-    auto exported = [&](const CUseCase* c) {
-        return std::any_of(request.lessons.begin(), request.lessons.end(),
-                           [&](const CUseCase* l) { return l->m_nLesson == c->m_nLesson; });
-    };
-    std::vector<const CUseCase*> listed(request.lessons.begin(), request.lessons.end());
-    if (!request.course.empty()) {
-        listed.clear();
-        for (const CUseCase* c : request.course) {
-            if (exported(c) || QFileInfo::exists(QDir(request.dir).filePath(LessonStem(*c) + QStringLiteral(".html"))))
-                listed.push_back(c);
-        }
     }
     for (const CUseCase* c : listed) {
         QString chapter;
@@ -145,8 +162,7 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
         }
         if (chapters.empty() || chapters.back().name != chapter)
             chapters.push_back({chapter, {}});
-        chapters.back().lessons.push_back(
-            {c->m_strName.ToQString(), c->m_strTitle.ToQString().simplified(), LessonStem(*c) + QStringLiteral(".html")});
+        chapters.back().lessons.push_back(lesson(c));
     }
     return SaveBytes(QDir(folder).filePath(QStringLiteral("index.html")), IndexPage(kCourseTitle, chapters), error);
 }

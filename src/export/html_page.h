@@ -30,6 +30,12 @@ struct CHtmlStep {
     std::vector<CHtmlFrame> frames;  // one per tick; the last is the finished picture
 };
 
-// The lesson page: canvas and code listing, the player and its data.
-QByteArray LessonPage(const CUseCase& useCase, QSize canvasSize, const QString& titlePicture,
-                      const std::vector<CHtmlStep>& steps);
+// The lessons before and after a lesson page in the course (empty page: none).
+struct CLessonLinks {
+    CIndexChapter::Lesson previous, next;
+};
+
+// The lesson page of the lesson written as stem.html: canvas and code listing (every step's code, or the
+// whole program numbered when the lesson gives one), the player and its data, links to its neighbours.
+QByteArray LessonPage(const CUseCase& useCase, const QString& stem, QSize canvasSize, const QString& titlePicture,
+                      const std::vector<CHtmlStep>& steps, const CLessonLinks& links);
