@@ -4,6 +4,7 @@
 # then a table of the page's other parts (words under the picture, keys, addresses, pause, slider, links
 # between lessons, the picture smoothed on a phone, the code reached by Tab, a lesson's whole program).
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -77,7 +78,7 @@ def rmse(a, b):
 
 
 def words_under_the_picture():
-    open_page("8-loop-program.html#step=3")
+    open_page(loop + "#step=3")
     pic, explain = driver.find_element(By.ID, "pic"), driver.find_element(By.ID, "explain")
     wait_for("the step's words are not shown", lambda: "The body adds 1 to sum." in explain.text)
     assert "sum == 1" in explain.text and explain.is_displayed(), explain.text
@@ -104,7 +105,7 @@ def addresses():
     driver.execute_script("location.hash = '#step=7'")
     wait_for("a changed address does not open its step", lambda: step_shown() == 7)
     for address, page, step in [("index.html#2-simple-math/5", "2-simple-math.html#step=5", 5),
-                                ("8-loop-program.html#2-simple-math/2", "2-simple-math.html#step=2", 2),
+                                (loop + "#2-simple-math/2", "2-simple-math.html#step=2", 2),
                                 ("2-simple-math.html#2-simple-math/6", "2-simple-math.html#step=6", 6),
                                 ("2-simple-math.html#step=99", "2-simple-math.html", 0),
                                 ("2-simple-math.html#step=x", "2-simple-math.html", 0)]:
@@ -142,14 +143,14 @@ def step_slider():
 def links_between_lessons():
     for page, previous, following in [("0-quick-start.html", None, "1-my-first-c-program.html"),
                                       ("2-simple-math.html", "1-my-first-c-program.html", "3-protected-memory.html"),
-                                      ("8-loop-program.html", "7-static-members.html", None)]:
+                                      (loop, before_loop, None)]:
         open_page(page)
         for rel, target in [("prev", previous), ("next", following)]:
             links = driver.find_elements(By.CSS_SELECTOR, "a[rel=%s]" % rel)
             hrefs = [a.get_attribute("href") for a in links]
             assert hrefs == ([] if target is None else ["file://" + work + "/all/" + target]), (page, rel, hrefs)
     driver.find_element(By.CSS_SELECTOR, "a[rel=prev]").click()
-    wait_for("the previous lesson link does not open it", lambda: driver.current_url.endswith("7-static-members.html"))
+    wait_for("the previous lesson link does not open it", lambda: driver.current_url.endswith(before_loop))
 
 
 def smooth_on_a_phone():
@@ -205,7 +206,7 @@ def key_help():
 def whole_program():
     # The program is listed once, numbered; the highlight goes to the line each step executes, back up
     # the loop on the second pass. A click on a line goes to the next step that executes it.
-    body = open_page("8-loop-program.html")
+    body = open_page(loop)
     items = driver.find_elements(By.CSS_SELECTOR, "#code li")
     assert [li.get_attribute("data-line") for li in items] == [str(n) for n in range(1, 8)], "not the program"
     assert items[0].text == "1  int main()" and items[3].text == "4      for (int i = 0; i < 2; ++i)", items[3].text
@@ -271,13 +272,18 @@ try:
 
     subprocess.run([kemo, "--export", work + "/all", "--format", "html", "--lessons", fixture], check=True,
                    stdout=subprocess.DEVNULL)
+    # The lesson file's lesson comes last in the index, after the course's lessons.
+    with open(work + "/all/index.html") as f:
+        pages = re.findall(r'<a href="([^"]+)">', f.read())
+    loop, before_loop = pages[-1], pages[-2]
+    assert loop.endswith("-loop-program.html"), pages
     failed = []
     for case in [words_under_the_picture, space_plays_and_pauses, addresses, pause_choice, step_slider,
                  links_between_lessons, smooth_on_a_phone, tab_to_the_code, key_help, whole_program]:
         try:
             case()
-        except AssertionError as e:
-            failed.append("%s: %s" % (case.__name__, e))
+        except Exception as e:  # a missing element fails its case too; the others still run
+            failed.append("%s: %s %s" % (case.__name__, type(e).__name__, str(e).splitlines()[0] if str(e) else ""))
     assert not failed, "\n".join(failed)
 
     errors = [e for e in driver.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
