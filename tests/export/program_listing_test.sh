@@ -39,5 +39,7 @@ done
 PAGE=$(ls "$WORK"/html1/*loop-program.html)
 [ "$(grep -c '<li data-line=' "$PAGE")" -eq 7 ] || fail "the web page does not list the 7 program lines"
 grep -q '<li data-step=' "$PAGE" && fail "the web page lists steps beside the program"
+/usr/bin/python3 -c 'import html5lib, sys; html5lib.HTMLParser(strict=True).parse(open(sys.argv[1]).read())' "$PAGE" ||
+  fail "the web page is not valid HTML"
 diff -r "$WORK/html1" "$WORK/html2" >/dev/null || fail "two exports of the web page differ"
 echo "program listing test passed"
