@@ -22,6 +22,7 @@ constexpr int kRightWidth = 14;
 constexpr int kRightBottom = 14;
 constexpr int kMaxCells = 8;      // elements of an array drawn
 constexpr int kBoxWidth = 8;      // cells of a variable's box: "name == value"
+constexpr int kPointerWidth = 5;  // cells of a pointer's box in a frame: "p == &a"
 
 QString Cell(int column, int row)
 {
@@ -72,6 +73,8 @@ struct Picture {
     std::vector<QString> order;   // names in the order they are made
     QHash<std::uint64_t, QString> at;  // address -> the object that shows it
     std::vector<std::pair<QString, std::pair<std::uint64_t, bool>>> pointers;  // box -> target, is it a reference
+    std::map<QString, QString> labels;        // object -> what the program calls it ("a", "s.x", "v[2]")
+    std::map<QString, QString> pointerTexts;  // a pointer's box -> its value as the debugger gives it
 
     void Add(const QString& name, Item item)
     {
@@ -110,10 +113,13 @@ public:
     explicit Layout(Picture& p) : m_p(p) {}
 
     // Lays out one variable from `row` in `column`; returns the rows it took.
-    int Var(const Value& v, const QString& name, const QString& frame, int column, int row, int width, int depth = 0)
+    int Var(const Value& v, const QString& name, const QString& frame, int column, int row, int width, int depth = 0,
+            const QString& owner = QString())
     {
         const QString in = frame.isEmpty() ? QString() : QStringLiteral(" in ") + frame;
         const QString label = Short(v.name, 12);
+        const QString called = owner.isEmpty() ? v.name : owner + QLatin1Char('.') + v.name;
+        m_p.labels[name] = called;
         if (v.kind == Value::Kind::Struct && !v.items.empty() && depth < 3) {
             Item head{Item::Kind::Text, QStringLiteral("rect %1 at %2 width %3 color blue %4%5")
                                            .arg(name, Cell(column, row)).arg(std::min(width, kBoxWidth))
@@ -123,7 +129,8 @@ public:
             if (v.address) m_p.at.insert(v.address, name);
             int rows = 1;
             for (const Value& m : v.items)
-                rows += Var(m, name + QLatin1Char('_') + Ident(m.name), frame, column + 1, row + rows, width - 1, depth + 1);
+                rows += Var(m, name + QLatin1Char('_') + Ident(m.name), frame, column + 1, row + rows, width - 1, depth + 1,
+                            called);
             return rows;
         }
         if ((v.kind == Value::Kind::Array || v.kind == Value::Kind::Vector) && !v.items.empty() && !v.unset) {
@@ -147,14 +154,23 @@ public:
             item.cells = quoted;
             item.frame = frame;
             m_p.Add(name, item);
-            for (int i = 0; i < int(cells.size()) && i < int(v.items.size()); ++i)
+            for (int i = 0; i < int(cells.size()) && i < int(v.items.size()); ++i) {
                 if (v.items[i].address) m_p.at.insert(v.items[i].address, QStringLiteral("%1[%2]").arg(name).arg(i));
+                m_p.labels[QStringLiteral("%1[%2]").arg(name).arg(i)] = QStringLiteral("%1[%2]").arg(called).arg(i);
+            }
             if (v.address && !m_p.at.contains(v.address)) m_p.at.insert(v.address, name + QStringLiteral("[0]"));
             return 2;
         }
         QString text = ValueText(v);
         if (v.kind == Value::Kind::Vector || v.kind == Value::Kind::Array)
             text = v.unset ? QStringLiteral("?") : QStringLiteral("{} (size 0)");
+        const bool pointing = v.kind == Value::Kind::Pointer || v.kind == Value::Kind::Reference;
+        if (pointing && !frame.isEmpty() && width >= kBoxWidth + 1 + kPointerWidth) {
+            // A pointer or reference in a frame stands right of the other variables, so that its arrow runs
+            // through the free column between them to what it reaches, never along the boxes' edges.
+            column += kBoxWidth + 1;
+            width = kPointerWidth;
+        }
         width = std::min(width, kBoxWidth);
         Item item{Item::Kind::Box, QStringLiteral("var %1 box at %2 width %3 color %4 label %5%6")
                                        .arg(name, Cell(column, row)).arg(width)
@@ -166,6 +182,8 @@ public:
         if ((v.kind == Value::Kind::Pointer && v.target && !v.unset && !v.text.startsWith('"'))
             || (v.kind == Value::Kind::Reference && v.target))
             m_p.pointers.push_back({name, {v.target, v.kind == Value::Kind::Reference}});
+        if (v.kind == Value::Kind::Pointer && text.isEmpty())
+            m_p.pointerTexts[name] = v.text;
         return 1;
     }
 
@@ -361,9 +379,21 @@ Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const 
     // Arrows from pointers and references to what they reach; red to a freed block.
     for (const auto& [box, target] : p.pointers) {
         const QString to = p.at.value(target.first);
-        if (to.isEmpty() || to == box) continue;
         const auto it = p.items.find(to.section('[', 0, 0));
         const bool freed = it != p.items.end() && it->second.freed;
+        // A pointer's box also says in words what it points at: a variable by its name, a block on the heap
+        // (dangling once the block is freed), or else the address itself.
+        if (p.pointerTexts.count(box)) {
+            QString says = p.pointerTexts[box];
+            if (freed)
+                says = QStringLiteral("dangling");
+            else if (it != p.items.end() && it->second.kind == Item::Kind::Block)
+                says = QStringLiteral("heap");
+            else if (p.labels.count(to))
+                says = QLatin1Char('&') + p.labels[to];
+            p.items[box].value = Quote(Short(says, 3 * kPointerWidth - 6));
+        }
+        if (to.isEmpty() || to == box) continue;
         const QString name = QStringLiteral("to_") + box;
         Item arrow{Item::Kind::Arrow, QStringLiteral("arrow %1 from %2 to %3 color %4")
                                           .arg(name, box, to, freed ? QStringLiteral("red") : QStringLiteral("black"))};

@@ -274,6 +274,10 @@ std::vector<Case> Cases()
              EXPECT_EQ(ValueAt(r, At(r, 18), "x"), "1");
              EXPECT_EQ(r.exitCode, 1);
              EXPECT_TRUE(LessonText(r).contains("arrow to_f1_a from f1_a to f0_x"));
+             // The pointer's box says what it points at and stands right of the boxes its arrow reaches.
+             EXPECT_TRUE(LessonText(r).contains(
+                 QRegularExpression(QStringLiteral("\n  var f1_a box at L7 width 5 [^\n]* = \"&x\"\n"))))
+                 << LessonText(r).toStdString();
          }},
         {"class with new and delete", kClass, "", [](const Result& res) {
              const Record& r = res.record;
@@ -294,6 +298,8 @@ std::vector<Case> Cases()
              const QString lesson = LessonText(r);
              EXPECT_TRUE(lesson.contains("delete h0"));
              EXPECT_TRUE(lesson.contains("arrow to_f0_c from f0_c to h0 color red"));
+             EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  var f0_c box [^\n]* = \"heap\"\n"))));
+             EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  set f0_c = \"dangling\"\n"))));
          }},
         {"loop over an array", kArray, "", [](const Result& res) {
              const Record& r = res.record;
