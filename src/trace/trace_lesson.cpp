@@ -74,7 +74,7 @@ struct Picture {
     QHash<std::uint64_t, QString> at;  // address -> the object that shows it
     std::vector<std::pair<QString, std::pair<std::uint64_t, bool>>> pointers;  // box -> target, is it a reference
     std::map<QString, QString> labels;        // object -> what the program calls it ("a", "s.x", "v[2]")
-    std::map<QString, QString> pointerTexts;  // a pointer's box -> its value as the debugger gives it
+    std::map<QString, QString> pointerTexts;  // a pointer's or reference's box -> its value as read
 
     void Add(const QString& name, Item item)
     {
@@ -126,7 +126,7 @@ public:
                                            .arg(Quote(label + QStringLiteral(" : ") + Short(v.type, 16)), in)};
             head.frame = frame;
             m_p.Add(name, head);
-            if (v.address) m_p.at.insert(v.address, name);
+            Owns(v, name, depth);
             int rows = 1;
             for (const Value& m : v.items)
                 rows += Var(m, name + QLatin1Char('_') + Ident(m.name), frame, column + 1, row + rows, width - 1, depth + 1,
@@ -178,11 +178,11 @@ public:
         item.value = Quote(Short(text, 3 * width - 6));
         item.frame = frame;
         m_p.Add(name, item);
-        if (v.address) m_p.at.insert(v.address, name);
+        Owns(v, name, depth);
         if ((v.kind == Value::Kind::Pointer && v.target && !v.unset && !v.text.startsWith('"'))
             || (v.kind == Value::Kind::Reference && v.target))
             m_p.pointers.push_back({name, {v.target, v.kind == Value::Kind::Reference}});
-        if (v.kind == Value::Kind::Pointer && text.isEmpty())
+        if (pointing && text.isEmpty())
             m_p.pointerTexts[name] = v.text;
         return 1;
     }
@@ -200,6 +200,15 @@ public:
     }
 
 private:
+    // Records the object that shows the variable's address. A reference has no place of its own (its
+    // address is its referent's), and a struct keeps its address from its first member, so that an arrow
+    // to the struct reaches the whole.
+    void Owns(const Value& v, const QString& name, int depth)
+    {
+        if (v.address && v.kind != Value::Kind::Reference && (depth == 0 || !m_p.at.contains(v.address)))
+            m_p.at.insert(v.address, name);
+    }
+
     Picture& m_p;
 };
 
@@ -382,7 +391,8 @@ Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const 
         const auto it = p.items.find(to.section('[', 0, 0));
         const bool freed = it != p.items.end() && it->second.freed;
         // A pointer's box also says in words what it points at: a variable by its name, a block on the heap
-        // (dangling once the block is freed), or else the address itself.
+        // (dangling once the block is freed), or else the address itself. A reference whose value has no
+        // short text (a struct) names what it refers to.
         if (p.pointerTexts.count(box)) {
             QString says = p.pointerTexts[box];
             if (freed)
@@ -390,7 +400,7 @@ Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const 
             else if (it != p.items.end() && it->second.kind == Item::Kind::Block)
                 says = QStringLiteral("heap");
             else if (p.labels.count(to))
-                says = QLatin1Char('&') + p.labels[to];
+                says = (target.second ? QString() : QStringLiteral("&")) + p.labels[to];
             p.items[box].value = Quote(Short(says, 3 * kPointerWidth - 6));
         }
         if (to.isEmpty() || to == box) continue;

@@ -180,6 +180,18 @@ int main()
 }
 )";
 
+const char* kReferences = R"(#include <string>
+struct Pet { std::string name; int age; };
+int main()
+{
+    Pet p{"Rex", 3};
+    int& years = p.age;
+    Pet& pet = p;
+    years = 4;
+    return pet.age;
+}
+)";
+
 const char* kInput = R"(#include <iostream>
 int main()
 {
@@ -326,6 +338,14 @@ std::vector<Case> Cases()
              EXPECT_EQ(v->items[1].text, "8");
              EXPECT_TRUE(At(r, 10).heap.empty());  // the vector's storage is not the learner's block
              EXPECT_TRUE(LessonText(r).contains("label \"v (size 2)\" in f0 = \"7\" \"8\"")) << LessonText(r).toStdString();
+         }},
+        {"references to a member and to a struct, and a destructor nobody wrote", kReferences, "", [](const Result& res) {
+             const Record& r = res.record;
+             EXPECT_EQ(Lines(r), (std::vector<int>{5, 6, 7, 8, 9, 10})) << "the compiler's own destructor is not stepped into";
+             const QString lesson = LessonText(r);
+             EXPECT_TRUE(lesson.contains("arrow to_f0_years from f0_years to f0_p_age")) << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains("arrow to_f0_pet from f0_pet to f0_p color")) << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  var f0_pet box [^\n]* = \"p\"\n"))));
          }},
         {"returned values travel to the caller's variable", kReturns, "", [](const Result& res) {
              EXPECT_EQ(res.record.exitCode, 12);
