@@ -22,6 +22,7 @@ constexpr int kRightWidth = 14;
 constexpr int kRightBottom = 14;
 constexpr int kMaxCells = 8;      // elements of an array drawn
 constexpr int kBoxWidth = 8;      // cells of a variable's box: "name == value"
+constexpr const char* kReturnedBox = "returned";
 constexpr int kPointerWidth = 5;  // cells of a pointer's box in a frame: "p == &a"
 
 QString Cell(int column, int row)
@@ -295,7 +296,10 @@ struct HeapMemory {
     std::map<int, QString> last;
 };
 
-Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const QStringList& source)
+// The picture of state `s`. `returned` (a call and its value, "fact(1) == 1") shows in the innermost frame's
+// last row: a value returned into the middle of an expression, which no variable receives.
+Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const QStringList& source,
+             const QString& returned = QString())
 {
     const bool withHeap = heapMemory.most > 0;
     Picture p;
@@ -344,6 +348,14 @@ Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const 
             auto it = p.items.find(var);
             if (!from.isEmpty() && it != p.items.end() && it->second.kind == Item::Kind::Box && p.items.count(from))
                 it->second.from = from;
+        }
+        if (i == 0 && !returned.isEmpty()) {
+            Item item{Item::Kind::Box, QStringLiteral("var %1 box at %2 width %3 color blue in %4")
+                                           .arg(QString::fromLatin1(kReturnedBox), Cell(kStackColumn + 1, row + heights[i] - 1))
+                                           .arg(kBoxWidth + 2).arg(name)};
+            item.value = Quote(Short(returned, 3 * (kBoxWidth + 2) - 6));
+            item.frame = name;
+            p.Add(QString::fromLatin1(kReturnedBox), item);
         }
         row += heights[i];
     }
@@ -491,6 +503,20 @@ Carry ReturnCarry(const State& now, const State& next, const QStringList& source
     return {QStringLiteral("f%1").arg(depth - 1), QStringLiteral("f%1_%2").arg(depth - 2).arg(Ident(m.captured(1)))};
 }
 
+// "f(1) == 2" when `now` leaves a call that returned 2 to the middle of an expression of the caller's (no
+// variable of the caller's and no output receives it), else "".
+QString ReturnedIntoExpression(const State& now, const State& next, const Carry& carry)
+{
+    if (!carry.to.isEmpty() || next.returned.isEmpty() || now.frames.size() < 2 || next.frames.empty()
+        || next.depth != now.depth - 1 || now.frames[1].function != next.frames[0].function)
+        return {};
+    QStringList args;
+    for (const Value& v : now.frames[0].vars)
+        if (v.argument && v.name != QLatin1String("this")) args << Short(ValueText(v), 8);
+    const QString call = now.frames[0].function.section('(', 0, 0).section(QStringLiteral("::"), -1);
+    return QStringLiteral("%1(%2) == %3").arg(call, args.join(QStringLiteral(", ")), next.returned);
+}
+
 // The statements that turn picture `a` into picture `b`.
 // A returned value written to the output takes `written` (the text the step writes), which is then empty.
 QStringList Diff(const Picture& a, const Picture& b, const QString& codeLine, const Carry& carry = {},
@@ -628,9 +654,15 @@ QString LessonText(const Record& r)
         const State& next = i + 1 < steps ? r.lines[i + 1] : after;
         const int line = r.lines[i].line;
         out << "\nstep line " << line << '\n';
-        const Picture picture = Draw(next, places, heapMemory, r.source);
         const QString code = line >= 1 && line <= r.source.size() ? r.source[line - 1] : QString();
-        const Carry carry = ReturnCarry(r.lines[i], next, r.source);
+        Carry carry = ReturnCarry(r.lines[i], next, r.source);
+        // A value returned into the middle of the caller's expression shows as the call's value in the
+        // caller's frame for one step, reached by a dot from the callee's frame.
+        const QString returned = ReturnedIntoExpression(r.lines[i], next, carry);
+        if (!returned.isEmpty())
+            carry = {QStringLiteral("f%1").arg(std::max(r.lines[i].depth, int(r.lines[i].frames.size())) - 1),
+                     QString::fromLatin1(kReturnedBox)};
+        const Picture picture = Draw(next, places, heapMemory, r.source, returned);
         console.Add(next);
         QString added = console.TakeNew();
         for (const QString& s : Diff(shown, picture, code, carry, &added)) out << "  " << s << '\n';

@@ -265,6 +265,11 @@ std::vector<Case> Cases()
              EXPECT_TRUE(EndMessage(r).isEmpty());
              EXPECT_TRUE(r.after.frames.empty());
              EXPECT_TRUE(LessonText(r).contains(QRegularExpression(QStringLiteral("\n  var f0_r box [^\n]* from f1 = \"6\"\n"))));
+             // Values returned into the caller's own `return` expression show in the caller's frame.
+             EXPECT_TRUE(LessonText(r).contains(QRegularExpression(
+                 QStringLiteral("\n  var returned box [^\n]* in f2 from f3 = \"fact\\(1\\) == 1\"\n  pop f3\n"))))
+                 << LessonText(r).toStdString();
+             EXPECT_TRUE(LessonText(r).contains("in f1 from f2 = \"fact(2) == 2\""));
          }},
         {"swap through pointers and references", kSwap, "", [](const Result& res) {
              const Record& r = res.record;

@@ -442,6 +442,32 @@ gdb.events.exited.connect(on_exit)
 
 
 last_depth = 0
+returned = []                   # what the last call that returned since the last step gave back
+
+
+class ReturnCatcher(gdb.FinishBreakpoint):
+    """Notes the value a call of the learner's returns, without stopping there."""
+
+    def stop(self):
+        try:
+            value = self.return_value
+            if value is not None:
+                returned[:] = [read(value, 'return').get('v', '')]
+        except Exception:
+            pass
+        return False
+
+    def out_of_scope(self):
+        pass
+
+
+def catch_return(frame):
+    try:
+        function = frame.function()
+        if function is not None and function.type.target().code != gdb.TYPE_CODE_VOID:
+            ReturnCatcher(frame, internal=True)
+    except (gdb.error, RuntimeError, ValueError, AttributeError):
+        pass
 
 
 def snapshot(line):
@@ -456,6 +482,7 @@ def snapshot(line):
         rbp = int(shown[0][0].read_register('rbp'))
         for key in [k for k in visited if k[0] == rbp]:
             visited.discard(key)
+        catch_return(shown[0][0])
     last_depth = depth
     for i, (f, fline) in enumerate(shown):
         vars_, st = frame_vars(f, fline, i == 0)
@@ -464,8 +491,11 @@ def snapshot(line):
     glob = globals_list() + statics
     heap = heap_table()
     block_contents(heap)
-    return {'line': line, 'depth': depth, 'frames': frames, 'globals': glob, 'heap': heap,
-            'out': new_output(), 'in': input_used()}, depth
+    snap = {'line': line, 'depth': depth, 'frames': frames, 'globals': glob, 'heap': heap,
+            'out': new_output(), 'in': input_used()}
+    if returned:
+        snap['ret'] = returned.pop()
+    return snap, depth
 
 
 def innermost_user_line():
