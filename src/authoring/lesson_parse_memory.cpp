@@ -265,6 +265,11 @@ void CLessonParser::ParseArray(COp& op)
         under.m_bSizeGiven = true;
         under.m_nCanvasFont = 1;
         under.m_crText = RGB(80, 80, 80);
+        if (!m_strIn.empty()) {
+            // On the frame's paper, not the canvas's.
+            under.m_bFillGiven = true;
+            under.m_crFill = kFrameFill;
+        }
         under.m_strText = std::to_string(i);
         under.m_nObject = int(m_picture.size());
         PushOp(under);

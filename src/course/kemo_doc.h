@@ -65,6 +65,9 @@ public:
 private:
     // Shows the lessons read again on the same lesson and step.
     void ShowReloadedLessons();
+    // Once the window has taken in an opened program, shows the lesson of its run: it is what the
+    // learner opened it for.
+    void ShowProgramLessonSoon();
     // Traces the open program again after it was saved; the last good trace stays on errors.
     void RetraceProgram();
 

@@ -1,6 +1,8 @@
 // The document's lesson file: opening, saving, registering its lessons and reloading it when it changes.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -65,7 +67,27 @@ BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
     if (!m_pWatcher)
         m_pWatcher = std::make_shared<CLessonFileWatcher>([this] { ReloadLessons(); });
     m_pWatcher->Watch(m_lessons.HasLessons() ? m_lessons.Path() : QString());
+    if (program)
+        ShowProgramLessonSoon();
     return TRUE;
+}
+
+void CKemoDoc::ShowProgramLessonSoon()
+{
+    // The views rebuild the tree after the document opens, and a start resumes the last lesson after that:
+    // the program's lesson is chosen once both are done.
+    // The watcher lives as long as the document: a document gone by then shows nothing.
+    QTimer::singleShot(0, qApp, [this, alive = std::weak_ptr<CLessonFileWatcher>(m_pWatcher), program = m_strProgram] {
+        if (!alive.lock())
+            return;
+        const std::vector<CCourseEntry> entries = m_lessons.Entries();
+        if (m_strProgram != program || entries.empty())
+            return;
+        m_strCurrentCase = entries.front().m_strName;
+        UpdateAllViews(nullptr, HINT_LESSONS_CHANGED, nullptr);
+        const int hint = SelectCase(m_strCurrentCase);
+        UpdateAllViews(nullptr, hint, nullptr);
+    });
 }
 
 BOOL CKemoDoc::OnSaveDocument(LPCTSTR lpszPathName)

@@ -22,6 +22,8 @@ constexpr int kRightWidth = 14;
 constexpr int kRightBottom = 14;
 constexpr int kMaxCells = 8;      // elements of an array drawn
 constexpr int kBoxWidth = 8;      // cells of a variable's box: "name == value"
+constexpr const char* kReturnedBox = "returned";
+constexpr int kPointerWidth = 5;  // cells of a pointer's box in a frame: "p == &a"
 
 QString Cell(int column, int row)
 {
@@ -72,6 +74,8 @@ struct Picture {
     std::vector<QString> order;   // names in the order they are made
     QHash<std::uint64_t, QString> at;  // address -> the object that shows it
     std::vector<std::pair<QString, std::pair<std::uint64_t, bool>>> pointers;  // box -> target, is it a reference
+    std::map<QString, QString> labels;        // object -> what the program calls it ("a", "s.x", "v[2]")
+    std::map<QString, QString> pointerTexts;  // a pointer's or reference's box -> its value as read
 
     void Add(const QString& name, Item item)
     {
@@ -110,20 +114,24 @@ public:
     explicit Layout(Picture& p) : m_p(p) {}
 
     // Lays out one variable from `row` in `column`; returns the rows it took.
-    int Var(const Value& v, const QString& name, const QString& frame, int column, int row, int width, int depth = 0)
+    int Var(const Value& v, const QString& name, const QString& frame, int column, int row, int width, int depth = 0,
+            const QString& owner = QString())
     {
         const QString in = frame.isEmpty() ? QString() : QStringLiteral(" in ") + frame;
         const QString label = Short(v.name, 12);
+        const QString called = owner.isEmpty() ? v.name : owner + QLatin1Char('.') + v.name;
+        m_p.labels[name] = called;
         if (v.kind == Value::Kind::Struct && !v.items.empty() && depth < 3) {
             Item head{Item::Kind::Text, QStringLiteral("rect %1 at %2 width %3 color blue %4%5")
                                            .arg(name, Cell(column, row)).arg(std::min(width, kBoxWidth))
                                            .arg(Quote(label + QStringLiteral(" : ") + Short(v.type, 16)), in)};
             head.frame = frame;
             m_p.Add(name, head);
-            if (v.address) m_p.at.insert(v.address, name);
+            Owns(v, name, depth);
             int rows = 1;
             for (const Value& m : v.items)
-                rows += Var(m, name + QLatin1Char('_') + Ident(m.name), frame, column + 1, row + rows, width - 1, depth + 1);
+                rows += Var(m, name + QLatin1Char('_') + Ident(m.name), frame, column + 1, row + rows, width - 1, depth + 1,
+                            called);
             return rows;
         }
         if ((v.kind == Value::Kind::Array || v.kind == Value::Kind::Vector) && !v.items.empty() && !v.unset) {
@@ -147,14 +155,23 @@ public:
             item.cells = quoted;
             item.frame = frame;
             m_p.Add(name, item);
-            for (int i = 0; i < int(cells.size()) && i < int(v.items.size()); ++i)
+            for (int i = 0; i < int(cells.size()) && i < int(v.items.size()); ++i) {
                 if (v.items[i].address) m_p.at.insert(v.items[i].address, QStringLiteral("%1[%2]").arg(name).arg(i));
+                m_p.labels[QStringLiteral("%1[%2]").arg(name).arg(i)] = QStringLiteral("%1[%2]").arg(called).arg(i);
+            }
             if (v.address && !m_p.at.contains(v.address)) m_p.at.insert(v.address, name + QStringLiteral("[0]"));
             return 2;
         }
         QString text = ValueText(v);
         if (v.kind == Value::Kind::Vector || v.kind == Value::Kind::Array)
             text = v.unset ? QStringLiteral("?") : QStringLiteral("{} (size 0)");
+        const bool pointing = v.kind == Value::Kind::Pointer || v.kind == Value::Kind::Reference;
+        if (pointing && !frame.isEmpty() && width >= kBoxWidth + 1 + kPointerWidth) {
+            // A pointer or reference in a frame stands right of the other variables, so that its arrow runs
+            // through the free column between them to what it reaches, never along the boxes' edges.
+            column += kBoxWidth + 1;
+            width = kPointerWidth;
+        }
         width = std::min(width, kBoxWidth);
         Item item{Item::Kind::Box, QStringLiteral("var %1 box at %2 width %3 color %4 label %5%6")
                                        .arg(name, Cell(column, row)).arg(width)
@@ -162,10 +179,12 @@ public:
         item.value = Quote(Short(text, 3 * width - 6));
         item.frame = frame;
         m_p.Add(name, item);
-        if (v.address) m_p.at.insert(v.address, name);
+        Owns(v, name, depth);
         if ((v.kind == Value::Kind::Pointer && v.target && !v.unset && !v.text.startsWith('"'))
             || (v.kind == Value::Kind::Reference && v.target))
             m_p.pointers.push_back({name, {v.target, v.kind == Value::Kind::Reference}});
+        if (pointing && text.isEmpty())
+            m_p.pointerTexts[name] = v.text;
         return 1;
     }
 
@@ -182,6 +201,15 @@ public:
     }
 
 private:
+    // Records the object that shows the variable's address. A reference has no place of its own (its
+    // address is its referent's), and a struct keeps its address from its first member, so that an arrow
+    // to the struct reaches the whole.
+    void Owns(const Value& v, const QString& name, int depth)
+    {
+        if (v.address && v.kind != Value::Kind::Reference && (depth == 0 || !m_p.at.contains(v.address)))
+            m_p.at.insert(v.address, name);
+    }
+
     Picture& m_p;
 };
 
@@ -268,7 +296,10 @@ struct HeapMemory {
     std::map<int, QString> last;
 };
 
-Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const QStringList& source)
+// The picture of state `s`. `returned` (a call and its value, "fact(1) == 1") shows in the innermost frame's
+// last row: a value returned into the middle of an expression, which no variable receives.
+Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const QStringList& source,
+             const QString& returned = QString())
 {
     const bool withHeap = heapMemory.most > 0;
     Picture p;
@@ -318,6 +349,14 @@ Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const 
             if (!from.isEmpty() && it != p.items.end() && it->second.kind == Item::Kind::Box && p.items.count(from))
                 it->second.from = from;
         }
+        if (i == 0 && !returned.isEmpty()) {
+            Item item{Item::Kind::Box, QStringLiteral("var %1 box at %2 width %3 color blue in %4")
+                                           .arg(QString::fromLatin1(kReturnedBox), Cell(kStackColumn + 1, row + heights[i] - 1))
+                                           .arg(kBoxWidth + 2).arg(name)};
+            item.value = Quote(Short(returned, 3 * (kBoxWidth + 2) - 6));
+            item.frame = name;
+            p.Add(QString::fromLatin1(kReturnedBox), item);
+        }
         row += heights[i];
     }
 
@@ -361,9 +400,22 @@ Picture Draw(const State& s, const Slots& places, HeapMemory& heapMemory, const 
     // Arrows from pointers and references to what they reach; red to a freed block.
     for (const auto& [box, target] : p.pointers) {
         const QString to = p.at.value(target.first);
-        if (to.isEmpty() || to == box) continue;
         const auto it = p.items.find(to.section('[', 0, 0));
         const bool freed = it != p.items.end() && it->second.freed;
+        // A pointer's box also says in words what it points at: a variable by its name, a block on the heap
+        // (dangling once the block is freed), or else the address itself. A reference whose value has no
+        // short text (a struct) names what it refers to.
+        if (p.pointerTexts.count(box)) {
+            QString says = p.pointerTexts[box];
+            if (freed)
+                says = QStringLiteral("dangling");
+            else if (it != p.items.end() && it->second.kind == Item::Kind::Block)
+                says = QStringLiteral("heap");
+            else if (p.labels.count(to))
+                says = (target.second ? QString() : QStringLiteral("&")) + p.labels[to];
+            p.items[box].value = Quote(Short(says, 3 * kPointerWidth - 6));
+        }
+        if (to.isEmpty() || to == box) continue;
         const QString name = QStringLiteral("to_") + box;
         Item arrow{Item::Kind::Arrow, QStringLiteral("arrow %1 from %2 to %3 color %4")
                                           .arg(name, box, to, freed ? QStringLiteral("red") : QStringLiteral("black"))};
@@ -449,6 +501,20 @@ Carry ReturnCarry(const State& now, const State& next, const QStringList& source
     if (!m.hasMatch() && written.match(source[line - 1]).hasMatch()) return {QStringLiteral("f%1").arg(depth - 1), QStringLiteral("out")};
     if (!m.hasMatch()) return {};
     return {QStringLiteral("f%1").arg(depth - 1), QStringLiteral("f%1_%2").arg(depth - 2).arg(Ident(m.captured(1)))};
+}
+
+// "f(1) == 2" when `now` leaves a call that returned 2 to the middle of an expression of the caller's (no
+// variable of the caller's and no output receives it), else "".
+QString ReturnedIntoExpression(const State& now, const State& next, const Carry& carry)
+{
+    if (!carry.to.isEmpty() || next.returned.isEmpty() || now.frames.size() < 2 || next.frames.empty()
+        || next.depth != now.depth - 1 || now.frames[1].function != next.frames[0].function)
+        return {};
+    QStringList args;
+    for (const Value& v : now.frames[0].vars)
+        if (v.argument && v.name != QLatin1String("this")) args << Short(ValueText(v), 8);
+    const QString call = now.frames[0].function.section('(', 0, 0).section(QStringLiteral("::"), -1);
+    return QStringLiteral("%1(%2) == %3").arg(call, args.join(QStringLiteral(", ")), next.returned);
 }
 
 // The statements that turn picture `a` into picture `b`.
@@ -588,9 +654,15 @@ QString LessonText(const Record& r)
         const State& next = i + 1 < steps ? r.lines[i + 1] : after;
         const int line = r.lines[i].line;
         out << "\nstep line " << line << '\n';
-        const Picture picture = Draw(next, places, heapMemory, r.source);
         const QString code = line >= 1 && line <= r.source.size() ? r.source[line - 1] : QString();
-        const Carry carry = ReturnCarry(r.lines[i], next, r.source);
+        Carry carry = ReturnCarry(r.lines[i], next, r.source);
+        // A value returned into the middle of the caller's expression shows as the call's value in the
+        // caller's frame for one step, reached by a dot from the callee's frame.
+        const QString returned = ReturnedIntoExpression(r.lines[i], next, carry);
+        if (!returned.isEmpty())
+            carry = {QStringLiteral("f%1").arg(std::max(r.lines[i].depth, int(r.lines[i].frames.size())) - 1),
+                     QString::fromLatin1(kReturnedBox)};
+        const Picture picture = Draw(next, places, heapMemory, r.source, returned);
         console.Add(next);
         QString added = console.TakeNew();
         for (const QString& s : Diff(shown, picture, code, carry, &added)) out << "  " << s << '\n';

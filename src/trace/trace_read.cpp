@@ -51,6 +51,7 @@ State ReadState(const QJsonObject& o)
 {
     State s;
     s.line = o.value("line").toInt();
+    s.returned = o.value("ret").toString().left(300);
     s.depth = o.value("depth").toInt();
     for (const QJsonValue& f : o.value("frames").toArray()) {
         const QJsonObject fo = f.toObject();

@@ -47,6 +47,7 @@ struct State {
     std::vector<Block> heap;
     QString output;            // what the program wrote since the previous state
     int inputUsed = 0;         // bytes of the prepared input read so far
+    QString returned;          // what the call that returned since the previous state gave back ("" for none)
 };
 
 enum class End {

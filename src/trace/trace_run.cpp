@@ -252,7 +252,8 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
     if (!QFile::copy(binary, run.filePath(QStringLiteral("prog")))
         || !WriteFile(run.filePath(QStringLiteral("params.json")), QJsonDocument(params).toJson())
         || !WriteFile(run.filePath(QStringLiteral("tracer.py")), Resource(QStringLiteral("tracer.py")))
-        || !WriteFile(run.filePath(QStringLiteral("input.txt")), record.input)) {
+        || !WriteFile(run.filePath(QStringLiteral("input.txt")), record.input)
+        || !WriteFile(run.filePath(QStringLiteral("source.txt")), text)) {
         result.message = QStringLiteral("cannot prepare the run in a temporary folder");
         return result;
     }

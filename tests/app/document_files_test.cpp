@@ -172,6 +172,10 @@ TEST_F(DocumentFiles, AProgramOpensTracedAndIsTracedAgainWhenSaved)
     Write(program, "int main()\n{\n    int n = 1;\n    n = n + 1;\n    return n;\n}\n");
     Open(program);
     ASSERT_FALSE(Tree()->findItems("My programs", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pDoc->GetCurrentCaseName() == CString("count.cpp"); }, 5000))
+        << "the opened program's lesson is shown, not the introduction";
+    ASSERT_FALSE(Tree()->selectedItems().isEmpty());
+    EXPECT_EQ(Tree()->selectedItems().front()->text(0), QStringLiteral("count.cpp"));
     SelectLesson("count.cpp");
     ASSERT_TRUE(m_pDoc->HasCurrentCase());
     EXPECT_EQ(m_pDoc->GetCurrentCase().m_steps.size(), 4u) << "lines 3, 4, 5 and 6 ran";

@@ -180,6 +180,18 @@ int main()
 }
 )";
 
+const char* kReferences = R"(#include <string>
+struct Pet { std::string name; int age; };
+int main()
+{
+    Pet p{"Rex", 3};
+    int& years = p.age;
+    Pet& pet = p;
+    years = 4;
+    return pet.age;
+}
+)";
+
 const char* kInput = R"(#include <iostream>
 int main()
 {
@@ -253,6 +265,11 @@ std::vector<Case> Cases()
              EXPECT_TRUE(EndMessage(r).isEmpty());
              EXPECT_TRUE(r.after.frames.empty());
              EXPECT_TRUE(LessonText(r).contains(QRegularExpression(QStringLiteral("\n  var f0_r box [^\n]* from f1 = \"6\"\n"))));
+             // Values returned into the caller's own `return` expression show in the caller's frame.
+             EXPECT_TRUE(LessonText(r).contains(QRegularExpression(
+                 QStringLiteral("\n  var returned box [^\n]* in f2 from f3 = \"fact\\(1\\) == 1\"\n  pop f3\n"))))
+                 << LessonText(r).toStdString();
+             EXPECT_TRUE(LessonText(r).contains("in f1 from f2 = \"fact(2) == 2\""));
          }},
         {"swap through pointers and references", kSwap, "", [](const Result& res) {
              const Record& r = res.record;
@@ -274,6 +291,10 @@ std::vector<Case> Cases()
              EXPECT_EQ(ValueAt(r, At(r, 18), "x"), "1");
              EXPECT_EQ(r.exitCode, 1);
              EXPECT_TRUE(LessonText(r).contains("arrow to_f1_a from f1_a to f0_x"));
+             // The pointer's box says what it points at and stands right of the boxes its arrow reaches.
+             EXPECT_TRUE(LessonText(r).contains(
+                 QRegularExpression(QStringLiteral("\n  var f1_a box at L7 width 5 [^\n]* = \"&x\"\n"))))
+                 << LessonText(r).toStdString();
          }},
         {"class with new and delete", kClass, "", [](const Result& res) {
              const Record& r = res.record;
@@ -294,6 +315,8 @@ std::vector<Case> Cases()
              const QString lesson = LessonText(r);
              EXPECT_TRUE(lesson.contains("delete h0"));
              EXPECT_TRUE(lesson.contains("arrow to_f0_c from f0_c to h0 color red"));
+             EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  var f0_c box [^\n]* = \"heap\"\n"))));
+             EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  set f0_c = \"dangling\"\n"))));
          }},
         {"loop over an array", kArray, "", [](const Result& res) {
              const Record& r = res.record;
@@ -320,6 +343,14 @@ std::vector<Case> Cases()
              EXPECT_EQ(v->items[1].text, "8");
              EXPECT_TRUE(At(r, 10).heap.empty());  // the vector's storage is not the learner's block
              EXPECT_TRUE(LessonText(r).contains("label \"v (size 2)\" in f0 = \"7\" \"8\"")) << LessonText(r).toStdString();
+         }},
+        {"references to a member and to a struct, and a destructor nobody wrote", kReferences, "", [](const Result& res) {
+             const Record& r = res.record;
+             EXPECT_EQ(Lines(r), (std::vector<int>{5, 6, 7, 8, 9, 10})) << "the compiler's own destructor is not stepped into";
+             const QString lesson = LessonText(r);
+             EXPECT_TRUE(lesson.contains("arrow to_f0_years from f0_years to f0_p_age")) << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains("arrow to_f0_pet from f0_pet to f0_p color")) << lesson.toStdString();
+             EXPECT_TRUE(lesson.contains(QRegularExpression(QStringLiteral("\n  var f0_pet box [^\n]* = \"p\"\n"))));
          }},
         {"returned values travel to the caller's variable", kReturns, "", [](const Result& res) {
              EXPECT_EQ(res.record.exitCode, 12);

@@ -2,6 +2,7 @@
 import gdb
 import json
 import os
+import re
 import struct
 import time
 
@@ -221,6 +222,10 @@ def read_cached(v, name):
 visited = set()                 # (frame, line) pairs already stopped at: a loop's head declares again
 
 
+# Arguments the compiler adds to constructors and destructors, never written by the learner.
+HIDDEN_ARGUMENTS = {'__in_chrg', '__vtt_parm'}
+
+
 def frame_vars(frame, line, innermost):
     """The frame's arguments, then its locals declared before `line` (or on it, when the innermost frame
     runs that line again)."""
@@ -237,7 +242,7 @@ def frame_vars(frame, line, innermost):
         visited.add(key)
     while block is not None:
         for sym in block:
-            if not (sym.is_variable or sym.is_argument) or sym.name in seen:
+            if not (sym.is_variable or sym.is_argument) or sym.name in seen or sym.name in HIDDEN_ARGUMENTS:
                 continue
             if not sym.is_argument and (sym.line > line or (sym.line == line and not again)):
                 continue
@@ -437,6 +442,32 @@ gdb.events.exited.connect(on_exit)
 
 
 last_depth = 0
+returned = []                   # what the last call that returned since the last step gave back
+
+
+class ReturnCatcher(gdb.FinishBreakpoint):
+    """Notes the value a call of the learner's returns, without stopping there."""
+
+    def stop(self):
+        try:
+            value = self.return_value
+            if value is not None:
+                returned[:] = [read(value, 'return').get('v', '')]
+        except Exception:
+            pass
+        return False
+
+    def out_of_scope(self):
+        pass
+
+
+def catch_return(frame):
+    try:
+        function = frame.function()
+        if function is not None and function.type.target().code != gdb.TYPE_CODE_VOID:
+            ReturnCatcher(frame, internal=True)
+    except (gdb.error, RuntimeError, ValueError, AttributeError):
+        pass
 
 
 def snapshot(line):
@@ -451,6 +482,7 @@ def snapshot(line):
         rbp = int(shown[0][0].read_register('rbp'))
         for key in [k for k in visited if k[0] == rbp]:
             visited.discard(key)
+        catch_return(shown[0][0])
     last_depth = depth
     for i, (f, fline) in enumerate(shown):
         vars_, st = frame_vars(f, fline, i == 0)
@@ -459,8 +491,11 @@ def snapshot(line):
     glob = globals_list() + statics
     heap = heap_table()
     block_contents(heap)
-    return {'line': line, 'depth': depth, 'frames': frames, 'globals': glob, 'heap': heap,
-            'out': new_output(), 'in': input_used()}, depth
+    snap = {'line': line, 'depth': depth, 'frames': frames, 'globals': glob, 'heap': heap,
+            'out': new_output(), 'in': input_used()}
+    if returned:
+        snap['ret'] = returned.pop()
+    return snap, depth
 
 
 def innermost_user_line():
@@ -522,6 +557,28 @@ def signal_end(sig):
     emit(snap)
 
 
+source_lines = None
+
+
+def written_by_learner(sym):
+    """Whether a function of the learner's file is one the learner wrote: a constructor, destructor or
+    assignment the compiler made for a class (its line is the class's, where its name is never called)
+    is not."""
+    global source_lines
+    if source_lines is None:
+        try:
+            with open('source.txt', errors='replace') as f:
+                source_lines = f.read().split('\n')
+        except OSError:
+            source_lines = []
+    parts = sym.print_name.split('(')[0].split('<')[0].split('::')
+    name = parts[-1]
+    special = name.startswith('~') or name == 'operator=' or (len(parts) > 1 and name == parts[-2])
+    if not special or not 0 < sym.line <= len(source_lines):
+        return True
+    return re.search(re.escape(name) + r'\s*\(', source_lines[sym.line - 1]) is not None
+
+
 def break_on_functions():
     """A breakpoint on each of the learner's functions, so that stepping over a line stops in any of them."""
     try:
@@ -529,7 +586,7 @@ def break_on_functions():
         names = set()
         for block in (st.global_block(), st.static_block()):
             for sym in block:
-                if sym.is_function and sym.line > 0 and is_user(sym.symtab):
+                if sym.is_function and sym.line > 0 and is_user(sym.symtab) and written_by_learner(sym):
                     names.add(sym.linkage_name)
         for name in sorted(names):
             gdb.Breakpoint(function=name, internal=True)
