@@ -1,5 +1,5 @@
 # Shared by run.sh and test.sh: package installation and the CMake build.
-KEMO_PACKAGES=(cmake ninja-build g++ gdb bubblewrap pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libbenchmark-dev
+KEMO_PACKAGES=(cmake ninja-build g++ gdb bubblewrap pkg-config qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev
                fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick python3 locales
                appstream desktop-file-utils lintian help2man libxml2-utils dpkg-dev shared-mime-info file
                libgif-dev poppler-utils python3-html5lib chromium chromium-driver python3-selenium

@@ -2,6 +2,10 @@
 #include "app/about_dlg.h"
 
 #include "app/app_resources.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
 #include "canvas/maker.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) { RegisterAppResources(); }
@@ -16,5 +20,10 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_editWebAddress.SetWindowText(kMakerWebAddress);
+    if (auto* version = qobject_cast<QLabel*>(GetDlgItemWidget(IDC_VERSION)))
+        version->setText(QCoreApplication::translate("AboutDialog",
+                                                     "\nVersion %1, under the MIT License. The fonts are "
+                                                     "under the SIL Open Font License 1.1.")
+                             .arg(QStringLiteral(PROJECT_VERSION_STRING)));
     return TRUE;
 }

@@ -1,6 +1,8 @@
 // The canvas's accessible text interface, the factory that hands it out, and the panes' names.
 #include "app/accessibility.h"
 
+#include <QCoreApplication>
+
 #include <QAccessibleWidget>
 #include <QTreeWidget>
 
@@ -77,14 +79,14 @@ void InstallAccessibleInterfaces()
 void NameThePanes(CKemoView* tree, CDataView* canvas, CCodeView* code, CStatusBar* statusBar)
 {
     if (tree && tree->GetWidget()) {
-        tree->GetWidget()->setAccessibleName(QStringLiteral("Topics"));
-        tree->GetTreeCtrl().GetTreeWidget()->setAccessibleName(QStringLiteral("Topics"));
+        tree->GetWidget()->setAccessibleName(QCoreApplication::translate("Window", "Topics"));
+        tree->GetTreeCtrl().GetTreeWidget()->setAccessibleName(QCoreApplication::translate("Window", "Topics"));
     }
     if (code && code->GetWidget()) {
-        code->GetWidget()->setAccessibleName(QStringLiteral("Code"));
-        code->GetListCtrl().GetWidget()->setAccessibleName(QStringLiteral("Code listing"));
+        code->GetWidget()->setAccessibleName(QCoreApplication::translate("Window", "Code"));
+        code->GetListCtrl().GetWidget()->setAccessibleName(QCoreApplication::translate("Window", "Code listing"));
     }
     if (statusBar && statusBar->GetWidget())
-        statusBar->GetWidget()->setAccessibleName(QStringLiteral("Status"));
+        statusBar->GetWidget()->setAccessibleName(QCoreApplication::translate("Window", "Status"));
     (void)canvas;  // the canvas names itself with the current step
 }

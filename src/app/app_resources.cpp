@@ -1,51 +1,57 @@
 // The resource tables, built into real menus, shortcuts, dialogs and texts by the window layer.
 #include "app/app_resources.h"
 
+#include <QCoreApplication>
+
 #include "platform/ui/resource_tables.h"
 #include "platform/ui/window_defs.h"
 
 void RegisterAppResources()
 {
     AfxSetStringTable({
+        // Of these lines, the file filter's name and the type's name are translated; the rest are names.
         {IDR_MAINFRAME,
-         "Pexa Intro to C++ Programming\n\nPexa\nPexa Files (*.pxq)\n.pxq\nPexa.Document\nKemo Document"},
+         QT_TRANSLATE_NOOP(
+             "Resources",
+             "Pexa Intro to C++ Programming\n\nPexa\nPexa Files (*.pxq)\n.pxq\nPexa.Document\nKemo Document")},
         {AFX_IDS_APP_TITLE, "Pexa Intro to C++ Programming"},
-        {ID_FILE_EXPORT, "Export lessons as web pages, a printable handout or animations\nExport"},
-        {ID_FILE_PRINT, "Print a handout of the lesson or the course\nPrint"},
-        {ID_VIEW_ZOOM_IN, "Show the lesson larger\nZoom In"},
-        {ID_VIEW_ZOOM_OUT, "Show the lesson smaller\nZoom Out"},
-        {ID_VIEW_ACTUAL_SIZE, "Show the lesson at its own size\nActual Size"},
-        {ID_VIEW_ZOOM_FIT, "Make the lesson's picture fill the canvas\nFit"},
-        {ID_VIEW_TREE, "Show or hide the topic tree\nShow Tree"},
-        {ID_VIEW_PRESENT, "Show the canvas and the code full screen\nPresent"},
-        {ID_VIEW_AUTOPLAY, "Play the lesson step by step, or stop playing\nPlay"},
-        {ID_VIEW_SLOWER, "Wait longer between the steps while playing\nSlower"},
-        {ID_VIEW_FASTER, "Wait less between the steps while playing\nFaster"},
-        {ID_HELP_QUICK_START, "Open the Quick Start lesson\nQuick Start"},
-        {ID_INDICATOR_ZOOM, "400%"},
-        {ID_INDICATOR_PLAY, "Playing"},
+        {ID_FILE_EXPORT,
+         QT_TRANSLATE_NOOP("Resources", "Export lessons as web pages, a printable handout or animations\nExport")},
+        {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Resources", "Print a handout of the lesson or the course\nPrint")},
+        {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Resources", "Show the lesson larger\nZoom In")},
+        {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Resources", "Show the lesson smaller\nZoom Out")},
+        {ID_VIEW_ACTUAL_SIZE, QT_TRANSLATE_NOOP("Resources", "Show the lesson at its own size\nActual Size")},
+        {ID_VIEW_ZOOM_FIT, QT_TRANSLATE_NOOP("Resources", "Make the lesson's picture fill the canvas\nFit")},
+        {ID_VIEW_TREE, QT_TRANSLATE_NOOP("Resources", "Show or hide the topic tree\nShow Tree")},
+        {ID_VIEW_PRESENT, QT_TRANSLATE_NOOP("Resources", "Show the canvas and the code full screen\nPresent")},
+        {ID_VIEW_AUTOPLAY, QT_TRANSLATE_NOOP("Resources", "Play the lesson step by step, or stop playing\nPlay")},
+        {ID_VIEW_SLOWER, QT_TRANSLATE_NOOP("Resources", "Wait longer between the steps while playing\nSlower")},
+        {ID_VIEW_FASTER, QT_TRANSLATE_NOOP("Resources", "Wait less between the steps while playing\nFaster")},
+        {ID_HELP_QUICK_START, QT_TRANSLATE_NOOP("Resources", "Open the Quick Start lesson\nQuick Start")},
+        {ID_INDICATOR_ZOOM, QT_TRANSLATE_NOOP("Resources", "400%")},
+        {ID_INDICATOR_PLAY, QT_TRANSLATE_NOOP("Resources", "Playing")},
         // "Ready", the lock indicators and the menu prompts are the framework's standard texts.
     });
 
     AfxSetMenuTable(IDR_MAINFRAME, {
-                                       {"&File",
-                                        {{"&Export...", ID_FILE_EXPORT},
-                                         {"&Print...\tCtrl+P", ID_FILE_PRINT},
-                                         {"E&xit\tCtrl+Q", ID_APP_EXIT}}},
-                                       {"&View",
-                                        {{"&Status Bar", ID_VIEW_STATUS_BAR},
-                                         {"Show &Tree\tCtrl+T", ID_VIEW_TREE},
-                                         {"Zoom &In\tCtrl++", ID_VIEW_ZOOM_IN},
-                                         {"Zoom &Out\tCtrl+-", ID_VIEW_ZOOM_OUT},
-                                         {"&Actual Size\tCtrl+0", ID_VIEW_ACTUAL_SIZE},
-                                         {"&Fit", ID_VIEW_ZOOM_FIT},
-                                         {"&Present\tF11", ID_VIEW_PRESENT},
-                                         {"P&lay\tSpace", ID_VIEW_AUTOPLAY},
-                                         {"Slo&wer", ID_VIEW_SLOWER},
-                                         {"Fast&er", ID_VIEW_FASTER}}},
-                                       {"&Help",
-                                        {{"&Quick Start\tF1", ID_HELP_QUICK_START},
-                                         {"&About Tutorial...", ID_APP_ABOUT}}},
+                                       {QT_TRANSLATE_NOOP("Resources", "&File"),
+                                        {{QT_TRANSLATE_NOOP("Resources", "&Export..."), ID_FILE_EXPORT},
+                                         {QT_TRANSLATE_NOOP("Resources", "&Print...\tCtrl+P"), ID_FILE_PRINT},
+                                         {QT_TRANSLATE_NOOP("Resources", "E&xit\tCtrl+Q"), ID_APP_EXIT}}},
+                                       {QT_TRANSLATE_NOOP("Resources", "&View"),
+                                        {{QT_TRANSLATE_NOOP("Resources", "&Status Bar"), ID_VIEW_STATUS_BAR},
+                                         {QT_TRANSLATE_NOOP("Resources", "Show &Tree\tCtrl+T"), ID_VIEW_TREE},
+                                         {QT_TRANSLATE_NOOP("Resources", "Zoom &In\tCtrl++"), ID_VIEW_ZOOM_IN},
+                                         {QT_TRANSLATE_NOOP("Resources", "Zoom &Out\tCtrl+-"), ID_VIEW_ZOOM_OUT},
+                                         {QT_TRANSLATE_NOOP("Resources", "&Actual Size\tCtrl+0"), ID_VIEW_ACTUAL_SIZE},
+                                         {QT_TRANSLATE_NOOP("Resources", "&Fit"), ID_VIEW_ZOOM_FIT},
+                                         {QT_TRANSLATE_NOOP("Resources", "&Present\tF11"), ID_VIEW_PRESENT},
+                                         {QT_TRANSLATE_NOOP("Resources", "P&lay\tSpace"), ID_VIEW_AUTOPLAY},
+                                         {QT_TRANSLATE_NOOP("Resources", "Slo&wer"), ID_VIEW_SLOWER},
+                                         {QT_TRANSLATE_NOOP("Resources", "Fast&er"), ID_VIEW_FASTER}}},
+                                       {QT_TRANSLATE_NOOP("Resources", "&Help"),
+                                        {{QT_TRANSLATE_NOOP("Resources", "&Quick Start\tF1"), ID_HELP_QUICK_START},
+                                         {QT_TRANSLATE_NOOP("Resources", "&About Tutorial..."), ID_APP_ABOUT}}},
                                    });
 
     AfxSetAcceleratorTable(IDR_MAINFRAME, {
@@ -77,7 +83,7 @@ void RegisterAppResources()
 
     AfxSetDialogTemplate(
         IDD_ABOUTBOX,
-        {"About Intro to C++ Programming",
+        {QT_TRANSLATE_NOOP("Resources", "About Intro to C++ Programming"),
          235,
          78,
          "MS Sans Serif",
@@ -85,10 +91,11 @@ void RegisterAppResources()
          {
              {DlgItemKind::Icon, -1, 11, 17, 21, 20, "", 0, 0, IDR_MAINFRAME},
              {DlgItemKind::Static, -1, 47, 6, 123, 13, "Pexa Intro to C++ Programming", SS_NOPREFIX},
-             {DlgItemKind::Static, -1, 47, 23, 160, 31,
+             // The About box puts the version text in the user's language.
+             {DlgItemKind::Static, IDC_VERSION, 47, 23, 160, 31,
               "\nVersion " PROJECT_VERSION_STRING ", under the MIT License. The fonts are under the SIL "
               "Open Font License 1.1."},
-             {DlgItemKind::DefPushButton, IDOK, 178, 6, 50, 14, "OK", WS_TABSTOP},
+             {DlgItemKind::DefPushButton, IDOK, 178, 6, 50, 14, QT_TRANSLATE_NOOP("Resources", "OK"), WS_TABSTOP},
              {DlgItemKind::Edit, IDC_WEB_ADDRESS, 48, 56, 102, 15, "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP,
               WS_EX_STATICEDGE},
          }});

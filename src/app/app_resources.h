@@ -7,6 +7,7 @@
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr int IDC_WEB_ADDRESS = 1000;
+constexpr int IDC_VERSION = 1001;
 constexpr UINT ID_FILE_EXPORT = 0x8001;  // File > Export...
 
 // The classroom commands: zoom, presenting, the tree, autoplay and the Quick Start lesson.

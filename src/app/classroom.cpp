@@ -31,7 +31,7 @@ std::unique_ptr<QSettings> AppSettings()
 CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CCodeView* code)
     : m_pFrame(frame), m_pTree(tree), m_pCanvas(canvas), m_pCode(code),
       m_autoplay(canvas, [this](bool playing) {
-          ShowStatus(ID_INDICATOR_PLAY, playing ? QStringLiteral("Playing") : QString());
+          ShowStatus(ID_INDICATOR_PLAY, playing ? QCoreApplication::translate("Window", "Playing") : QString());
       })
 {
     const std::unique_ptr<QSettings> settings = AppSettings();
@@ -101,7 +101,8 @@ BOOL CClassroom::OnCommand(UINT nID)
     case ID_VIEW_SLOWER:
     case ID_VIEW_FASTER:
         nID == ID_VIEW_SLOWER ? m_autoplay.Slower() : m_autoplay.Faster();
-        ShowMessage(QStringLiteral("Pause between steps: %1 s").arg(m_autoplay.Pause() / 1000.0));
+        ShowMessage(
+            QCoreApplication::translate("Window", "Pause between steps: %1 s").arg(m_autoplay.Pause() / 1000.0));
         SaveSettings();
         return TRUE;
     case ID_HELP_QUICK_START:

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "app/translations.h"
 #include "platform/runtime_env.h"
 
 namespace {
@@ -24,11 +25,11 @@ void Print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().c
 
 CKemoCommandLine::CKemoCommandLine()
 {
-    m_parser.setApplicationDescription(QStringLiteral("Pexa Intro to C++ Programming: an animated tutorial of C++."));
+    m_parser.setApplicationDescription(tr("Pexa Intro to C++ Programming: an animated tutorial of C++."));
     m_parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("A document to open in the window; with --dump-storyboard or --export, a lesson NAME."),
-        QStringLiteral("[FILE|NAME]"));
+        tr("FILE"),
+        tr("A document to open in the window; with --dump-storyboard or --export, a lesson NAME."),
+        tr("[FILE|NAME]"));
     // Qt spells its options with one dash (-platform xcb, -style=fusion).
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const char* name : kQtValueOptions) {
@@ -88,13 +89,13 @@ int CKemoCommandLine::Read(int argc, char** argv)
     if (!m_parser.parse(arguments))
         error = m_parser.errorText();
     if (error.isEmpty() && m_parser.isSet(m_run) && !m_parser.isSet(m_check))
-        error = QStringLiteral("--run goes with --check FILE.");
+        error = tr("--run goes with --check FILE.");
     const bool help = m_parser.isSet(m_help) || m_parser.isSet(QStringLiteral("help-all"));
     const bool version = m_parser.isSet(m_version);
     if (error.isEmpty() && (help || version) && m_parser.optionNames().size() + Positional().size() > 1)
-        error = QStringLiteral("--help and --version stand alone; they take no other option or argument.");
+        error = tr("--help and --version stand alone; they take no other option or argument.");
     if (error.isEmpty() && Positional().size() > 1)
-        error = QStringLiteral("Too many arguments: %1.").arg(Positional().join(QLatin1Char(' ')));
+        error = tr("Too many arguments: %1.").arg(Positional().join(QLatin1Char(' ')));
     if (error.isEmpty())
         error = MisuseOf();
     if (!error.isEmpty()) {
@@ -108,7 +109,9 @@ int CKemoCommandLine::Read(int argc, char** argv)
     if (m_parser.isSet(QStringLiteral("help-all"))) {
         // Qt lists its own options only through its application object.
         PrepareRuntimeEnvironment(true);
+        EndCommandLineTranslations();
         QApplication app(argc, argv);
+        InstallTranslations();
         QCoreApplication::setApplicationName(QStringLiteral("kemo"));
         m_parser.process(app);  // prints the help and ends the program
     }
@@ -124,17 +127,17 @@ QString CKemoCommandLine::MisuseOf() const
     const bool exporting = m_parser.isSet(m_export);
     for (const QCommandLineOption* option : {&m_size, &m_format}) {
         if (!exporting && m_parser.isSet(*option))
-            return QStringLiteral("--%1 goes with --export.").arg(option->names().first());
+            return tr("--%1 goes with --export.").arg(option->names().first());
     }
     for (const QCommandLineOption* option : {&m_input, &m_toLesson}) {
         if (!m_parser.isSet(m_trace) && m_parser.isSet(*option))
-            return QStringLiteral("--%1 goes with --trace.").arg(option->names().first());
+            return tr("--%1 goes with --trace.").arg(option->names().first());
     }
     if (Positional().isEmpty())
         return {};
     for (const QCommandLineOption* option : {&m_list, &m_check, &m_register, &m_unregister}) {
         if (m_parser.isSet(*option))
-            return QStringLiteral("--%1 takes no other argument: %2.").arg(option->names().first(), Positional().first());
+            return tr("--%1 takes no other argument: %2.").arg(option->names().first(), Positional().first());
     }
     // The window opens a document: a name that names nothing is a mistake, said before any window is made.
     // The name's own bytes are looked up, whatever the locale makes of them; what is there but cannot be
@@ -142,7 +145,7 @@ QString CKemoCommandLine::MisuseOf() const
     const QByteArray path = FirstPositionalBytes();
     struct stat info;
     if (!IsTool() && !path.isEmpty() && ::lstat(path.constData(), &info) != 0 && errno == ENOENT)
-        return QStringLiteral("No such file: %1.").arg(Positional().first());
+        return tr("No such file: %1.").arg(Positional().first());
     return {};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QStringList>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "export/export_command.h"
 
 class CKemoCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CKemoCommandLine)
+
 public:
     CKemoCommandLine();
 
@@ -48,44 +51,45 @@ public:
     const QCommandLineOption m_help = m_parser.addHelpOption();
     const QCommandLineOption m_version = m_parser.addVersionOption();
     const QCommandLineOption m_list = AddTool(
-        {"list", "Print the course: chapter, lesson, title and steps, one lesson per line, tab-separated."});
-    const QCommandLineOption m_dump = AddTool(
-        {"dump-storyboard",
-         "Print the built storyboard of the lesson NAME (all lessons when no NAME is given) as JSON."});
+        {"list", tr("Print the course: chapter, lesson, title and steps, one lesson per line, tab-separated.")});
+    const QCommandLineOption m_dump =
+        AddTool({"dump-storyboard",
+                 tr("Print the built storyboard of the lesson NAME (all lessons when no NAME is given) as JSON.")});
     const QCommandLineOption m_export = AddTool(
         {"export",
-         "Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by step and "
-         "tick by tick, into files under DIR in the --format chosen.",
-         "DIR"});
+         tr("Render the lesson NAME (all lessons when no NAME is given) as the canvas shows it, step by step and "
+            "tick by tick, into files under DIR in the --format chosen."),
+         tr("DIR")});
     const QCommandLineOption m_size =
-        Add({"size", "Canvas size for --export, WIDTHxHEIGHT, each from 1 to 10000 (default: each lesson's whole "
-                     "picture, at least 800x466; --size 800x466 gives the canvas's first size to every lesson).",
-             "WxH"});
+        Add({"size",
+             tr("Canvas size for --export, WIDTHxHEIGHT, each from 1 to 10000 (default: each lesson's whole "
+                "picture, at least 800x466; --size 800x466 gives the canvas's first size to every lesson)."),
+             tr("WxH")});
     const QCommandLineOption m_check = AddTool(
         {"check",
-         "Check the lesson file FILE: every error and warning as file:line:column: message; exit 1 on errors.",
-         "FILE"});
-    const QCommandLineOption m_run = Add(
-        {"run", "With --check: also compile and run the programs the lessons give (g++ and gdb) and compare "
-                "them with what the lessons show."});
-    const QCommandLineOption m_lessons = Add(
-        {"lessons",
-         "Add the lessons of the lesson file FILE after the built-in ones for --list, --dump-storyboard and "
-         "--export (may be repeated).",
-         "FILE"});
+         tr("Check the lesson file FILE: every error and warning as file:line:column: message; exit 1 on errors."),
+         tr("FILE")});
+    const QCommandLineOption m_run =
+        Add({"run", tr("With --check: also compile and run the programs the lessons give (g++ and gdb) and compare "
+                       "them with what the lessons show.")});
+    const QCommandLineOption m_lessons =
+        Add({"lessons",
+             tr("Add the lessons of the lesson file FILE after the built-in ones for --list, --dump-storyboard and "
+                "--export (may be repeated)."),
+             tr("FILE")});
     const QCommandLineOption m_format = Add({"format", ExportFormatHelp(), "FORMAT", "png"});
     const QCommandLineOption m_trace = AddTool(
         {"trace",
-         "Compile the C++ program FILE with g++ and trace it line by line under gdb, in a sandbox; the traced "
-         "lesson is what --dump-storyboard, --export and --to-lesson work on (printed as lesson text alone).",
-         "FILE"});
+         tr("Compile the C++ program FILE with g++ and trace it line by line under gdb, in a sandbox; the traced "
+            "lesson is what --dump-storyboard, --export and --to-lesson work on (printed as lesson text alone)."),
+         tr("FILE")});
     const QCommandLineOption m_input =
-        Add({"input", "The standard input of the program --trace runs (none when not given).", "FILE"});
-    const QCommandLineOption m_toLesson =
-        Add({"to-lesson", "With --trace: write the traced lesson as a lesson file OUT that replays it.", "OUT"});
+        Add({"input", tr("The standard input of the program --trace runs (none when not given)."), tr("FILE")});
+    const QCommandLineOption m_toLesson = Add(
+        {"to-lesson", tr("With --trace: write the traced lesson as a lesson file OUT that replays it."), tr("OUT")});
     const QCommandLineOption m_register = AddTool(
-        {"register", "Register the program and its documents with the desktop for this user, as the window does "
-                     "when no installed package provides them, then quit."});
+        {"register", tr("Register the program and its documents with the desktop for this user, as the window does "
+                        "when no installed package provides them, then quit.")});
     const QCommandLineOption m_unregister =
-        AddTool({"unregister", "Remove what the program registered with the desktop for this user, then quit."});
+        AddTool({"unregister", tr("Remove what the program registered with the desktop for this user, then quit.")});
 };

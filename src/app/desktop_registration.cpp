@@ -204,9 +204,9 @@ bool RemoveStaleRegistration(QString* notice, QString* error)
     if (!UnregisterFromDesktop(error))
         return false;
     if (notice) {
-        *notice = QStringLiteral("Removed the desktop entry %1 (it ran %2): the installed package provides the "
-                                 "entry and the document type.")
-                      .arg(entryPath, exec.isEmpty() ? QStringLiteral("nothing") : exec);
+        *notice = QCoreApplication::translate("Desktop", "Removed the desktop entry %1 (it ran %2): the installed "
+                                                         "package provides the entry and the document type.")
+                      .arg(entryPath, exec.isEmpty() ? QCoreApplication::translate("Desktop", "nothing") : exec);
     }
     return true;
 }

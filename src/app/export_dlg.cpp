@@ -50,25 +50,25 @@ struct CPickedLessons {
 CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCasesFn courseCases)
     : QDialog(parent), m_currentLesson(currentLesson), m_courseCases(std::move(courseCases))
 {
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     m_format = new QComboBox(this);
-    m_format->addItem(QStringLiteral("Web pages that play the lessons (HTML)"), QStringLiteral("html"));
-    m_format->addItem(QStringLiteral("Printable handout (PDF)"), QStringLiteral("pdf"));
-    m_format->addItem(QStringLiteral("Animations (GIF)"), QStringLiteral("gif"));
-    m_format->addItem(QStringLiteral("Every frame as a picture (PNG)"), QStringLiteral("png"));
+    m_format->addItem(tr("Web pages that play the lessons (HTML)"), QStringLiteral("html"));
+    m_format->addItem(tr("Printable handout (PDF)"), QStringLiteral("pdf"));
+    m_format->addItem(tr("Animations (GIF)"), QStringLiteral("gif"));
+    m_format->addItem(tr("Every frame as a picture (PNG)"), QStringLiteral("png"));
     m_lessons = new QComboBox(this);
     if (!currentLesson.isEmpty())
-        m_lessons->addItem(QStringLiteral("This lesson: %1").arg(currentLesson), currentLesson);
-    m_lessons->addItem(QStringLiteral("The whole course"), QString());
+        m_lessons->addItem(tr("This lesson: %1").arg(currentLesson), currentLesson);
+    m_lessons->addItem(tr("The whole course"), QString());
     m_size = new QComboBox(this);
-    m_size->addItem(QStringLiteral("Each lesson's whole picture"), QSize());
+    m_size->addItem(tr("Each lesson's whole picture"), QSize());
     for (const QSize size : {QSize(800, 466), QSize(1024, 597), QSize(1280, 746)})
-        m_size->addItem(QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()), size);
+        m_size->addItem(tr("%1 x %2 pixels").arg(size.width()).arg(size.height()), size);
     m_folder = new QLineEdit(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(QStringLiteral("Intro to C++")),
                              this);
     m_folder->setMinimumWidth(m_folder->fontMetrics().averageCharWidth() * 45);
-    m_browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_browse = new QPushButton(tr("&Browse..."), this);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(m_browse);
@@ -77,14 +77,14 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
-    m_export = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::AcceptRole);
+    m_export = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
     m_close = buttons->addButton(QDialogButtonBox::Cancel);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Format:"), m_format);
-    form->addRow(QStringLiteral("&Lessons:"), m_lessons);
-    form->addRow(QStringLiteral("Picture &size:"), m_size);
-    auto* folderLabel = new QLabel(QStringLiteral("F&older:"), this);
+    form->addRow(tr("&Format:"), m_format);
+    form->addRow(tr("&Lessons:"), m_lessons);
+    form->addRow(tr("Picture &size:"), m_size);
+    auto* folderLabel = new QLabel(tr("F&older:"), this);
     folderLabel->setBuddy(m_folder);
     form->addRow(folderLabel, folderRow);
     form->addRow(m_progress);
@@ -102,7 +102,7 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
 
 void CExportDlg::Browse()
 {
-    const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Export into"), m_folder->text());
+    const QString dir = QFileDialog::getExistingDirectory(this, tr("Export into"), m_folder->text());
     if (!dir.isEmpty())
         m_folder->setText(dir);
 }
@@ -130,7 +130,7 @@ void CExportDlg::StartExport()
     std::unique_ptr<CExporter> exporter = MakeExporter(format);
     const QString folder = m_folder->text().trimmed();
     if (!exporter || folder.isEmpty()) {
-        m_status->setText(QStringLiteral("Choose a folder to export into."));
+        m_status->setText(tr("Choose a folder to export into."));
         return;
     }
     CPickedLessons picked(m_courseCases, m_lessons->currentData().toString());
@@ -147,8 +147,8 @@ void CExportDlg::StartExport()
     m_cancel = false;
     for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_folder, m_browse, m_export})
         w->setEnabled(false);
-    m_close->setText(QStringLiteral("Cancel"));  // while it runs, the button stops the export
-    m_status->setText(QStringLiteral("Exporting..."));
+    m_close->setText(tr("Cancel")); // while it runs, the button stops the export
+    m_status->setText(tr("Exporting..."));
     QString error;
     const ExportResult result = RunExport(*exporter, request,
                                           [this](int done, int total) {
@@ -163,16 +163,16 @@ void CExportDlg::StartExport()
         w->setEnabled(true);
     switch (result) {
     case ExportResult::Done:
-        m_status->setText(QStringLiteral("Exported into %1.").arg(QDir::toNativeSeparators(folder)));
-        m_close->setText(QStringLiteral("Close"));
+        m_status->setText(tr("Exported into %1.").arg(QDir::toNativeSeparators(folder)));
+        m_close->setText(tr("Close"));
         break;
     case ExportResult::Cancelled:
         m_progress->setValue(0);
-        m_status->setText(QStringLiteral("The export was cancelled; nothing was written."));
+        m_status->setText(tr("The export was cancelled; nothing was written."));
         break;
     case ExportResult::Failed:
         m_progress->setValue(0);
-        m_status->setText(QStringLiteral("The export failed: %1.").arg(error));
+        m_status->setText(tr("The export failed: %1.").arg(error));
         break;
     }
 }
@@ -181,7 +181,7 @@ void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCas
 {
     CPrintRequest request;
     request.parent = parent;
-    request.title = QStringLiteral("Print the handout");
+    request.title = QCoreApplication::translate("Print", "Print the handout");
     request.documentName = currentLesson.isEmpty() ? QStringLiteral("Pexa Intro to C++ Programming")
                                                    : QStringLiteral("Pexa Intro to C++ Programming: %1").arg(currentLesson);
     request.pageSize = HandoutPageSize();
@@ -193,15 +193,18 @@ void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCas
         CPickedLessons picked(courseCases, one ? currentLesson : QString());
         const std::vector<CUseCase*>& lessons = picked.lessons;
         if (lessons.empty()) {
-            QMessageBox::warning(parent, QStringLiteral("Print"),
-                                 QStringLiteral("The handout was not printed: the lesson %1 was not found.").arg(currentLesson));
+            QMessageBox::warning(
+                parent, QCoreApplication::translate("Print", "Print"),
+                QCoreApplication::translate("Print", "The handout was not printed: the lesson %1 was not found.")
+                    .arg(currentLesson));
             return false;
         }
         int steps = 0;
         for (const CUseCase* c : lessons)
             steps += int(c->m_steps.size());
-        QProgressDialog progressDialog(QStringLiteral("Printing the handout..."), QStringLiteral("Cancel"), 0, steps, parent);
-        progressDialog.setWindowTitle(QStringLiteral("Print"));
+        QProgressDialog progressDialog(QCoreApplication::translate("Print", "Printing the handout..."),
+                                       QCoreApplication::translate("Print", "Cancel"), 0, steps, parent);
+        progressDialog.setWindowTitle(QCoreApplication::translate("Print", "Print"));
         progressDialog.setWindowModality(Qt::WindowModal);
         CExportProgress progress(steps, [&](int done, int) {
             progressDialog.setValue(done);
@@ -211,10 +214,12 @@ void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCas
         if (DrawHandout(printer, lessons, QSize(), &progress, &error))
             return true;
         if (!progress.Cancelled())
-            QMessageBox::warning(parent, QStringLiteral("Print"), QStringLiteral("The handout was not printed: %1.").arg(error));
+            QMessageBox::warning(parent, QCoreApplication::translate("Print", "Print"),
+                                 QCoreApplication::translate("Print", "The handout was not printed: %1.").arg(error));
         return false;
     };
     QString error;
     if (!RunPrintRequest(request, &error))
-        QMessageBox::warning(parent, QStringLiteral("Print"), QStringLiteral("Printing is not available: %1.").arg(error));
+        QMessageBox::warning(parent, QCoreApplication::translate("Print", "Print"),
+                             QCoreApplication::translate("Print", "Printing is not available: %1.").arg(error));
 }

@@ -2,6 +2,7 @@
 // Cancel; the lesson shown in the window or the whole course.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -23,6 +24,8 @@ class CUseCase;
 using CourseCasesFn = std::function<std::vector<std::unique_ptr<CUseCase>>()>;
 
 class CExportDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CExportDlg)
+
 public:
     // currentLesson: the name of the lesson the window shows; empty when none is.
     CExportDlg(QWidget* parent, const QString& currentLesson, CourseCasesFn courseCases = ParseCourseCases);

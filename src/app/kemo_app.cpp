@@ -1,6 +1,8 @@
 // Start-up: settings, the document template, the desktop's document type, the command line, the window.
 #include "app/kemo_app.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include "app/export_dlg.h"
 #include "app/classroom.h"
 #include "app/main_frame.h"
+#include "app/translations.h"
 #include "course/course_list.h"
 #include "course/kemo_doc.h"
 #include "course/use_case.h"
@@ -37,6 +40,7 @@ CKemoApp::CKemoApp() { RegisterAppResources(); }
 
 BOOL CKemoApp::InitInstance()
 {
+    InstallTranslations();
     // The faces of the first screen (the introduction's, the code list's) are registered before any font is
     // loaded, the others once the window is on the screen.
     RegisterFacesOverSystemFonts({{QStringLiteral("Liberation Serif"), false},
@@ -44,7 +48,7 @@ BOOL CKemoApp::InitInstance()
                                   {QStringLiteral("Liberation Sans"), true},
                                   {QStringLiteral("Liberation Mono"), false}});
     // A learner's own program opens traced, as a lesson of its run.
-    m_openFilters << QStringLiteral("C++ Programs (*.cpp *.cc *.cxx)");
+    m_openFilters << QCoreApplication::translate("Window", "C++ Programs (*.cpp *.cc *.cxx)");
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
     AddDocTemplate(
@@ -70,7 +74,8 @@ BOOL CKemoApp::InitInstance()
         QString error;
         QString notice;
         const bool registered = RegisterWithDesktop(&error, &notice);
-        const QString message = registered ? notice : QStringLiteral("The desktop registration failed: ") + error;
+        const QString message =
+            registered ? notice : QCoreApplication::translate("Window", "The desktop registration failed: ") + error;
         if (!message.isEmpty() && frame)
             QMetaObject::invokeMethod(frame, [message] { ShowStartMessage(message); }, Qt::QueuedConnection);
     });

@@ -6,6 +6,7 @@
 #include "app/desktop_registration.h"
 #include "app/kemo_app.h"
 #include "app/trace_command.h"
+#include "app/translations.h"
 #include "authoring/installed_course.h"
 #include "authoring/lesson_course.h"
 #include "course/course_list.h"
@@ -15,6 +16,8 @@
 #include "export/export_command.h"
 
 namespace {
+
+void Print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
 int ListCourse(const CLessonScripts& files)
 {
@@ -42,7 +45,8 @@ int DumpStoryboard(const QStringList& names, const CLessonScripts& files)
                 return 0;
             }
         }
-        std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
+        Print(stderr, QCoreApplication::translate("Tools", "kemo: no lesson is named \"%1\". Known lessons:\n")
+                          .arg(names.first()));
         for (auto& c : cases)
             std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
         return 2;
@@ -68,8 +72,8 @@ int Register(bool add)
         }
         if (!notice.isEmpty())
             std::printf("kemo: %s\n", notice.toLocal8Bit().constData());
-        std::printf("kemo: an installed package provides the desktop entry and the document type; nothing "
-                    "was written.\n");
+        Print(stdout, QCoreApplication::translate("Tools", "kemo: an installed package provides the desktop entry and "
+                                                           "the document type; nothing was written.\n"));
         return 0;
     }
     if (add ? RegisterWithDesktop(&error) : UnregisterFromDesktop(&error))
@@ -85,22 +89,31 @@ CKemoApp theApp;
 
 int main(int argc, char** argv)
 {
+    // The command line speaks the user's language too, although it is read before the application object.
+    BeginCommandLineTranslations(argc, argv);
     CKemoCommandLine commandLine;
-    if (const int exitCode = commandLine.Read(argc, argv); exitCode >= 0)
+    if (const int exitCode = commandLine.Read(argc, argv); exitCode >= 0) {
+        EndCommandLineTranslations();
         return exitCode;
+    }
     const bool tool = commandLine.IsTool();
     PrepareRuntimeEnvironment(tool);
     if (!tool) {
         if (!HasDisplay()) {
-            std::fprintf(stderr, "kemo: no display to show the window on (DISPLAY is not set).\n"
-                                 "Run it in a desktop session, or see kemo --help for what works without one.\n");
+            Print(stderr, QCoreApplication::translate("Tools", "kemo: no display to show the window on (DISPLAY is not "
+                                                               "set).\nRun it in a desktop session, or see kemo --help "
+                                                               "for what works without one.\n"));
+            EndCommandLineTranslations();
             return 1;
         }
         theApp.SetStartDocument(CString(commandLine.FirstPositionalBytes().toStdString()));
+        EndCommandLineTranslations();
         return AfxWinMain(argc, argv);
     }
 
+    EndCommandLineTranslations();
     QApplication app(argc, argv);
+    InstallTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("kemo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
 
@@ -137,7 +150,8 @@ int main(int argc, char** argv)
         const int w = wh.size() == 2 ? wh[0].toInt() : 0;
         const int h = wh.size() == 2 ? wh[1].toInt() : 0;
         if (sized && (w <= 0 || h <= 0 || w > 10000 || h > 10000)) {
-            std::fprintf(stderr, "kemo: --size wants WIDTHxHEIGHT, each from 1 to 10000, for example 800x466\n");
+            Print(stderr, QCoreApplication::translate("Tools", "kemo: --size wants WIDTHxHEIGHT, each from 1 to 10000, "
+                                                               "for example 800x466\n"));
             return 2;
         }
         return RunExportCommand(commandLine.Value(commandLine.m_export), names,

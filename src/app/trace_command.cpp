@@ -1,6 +1,8 @@
 // kemo --trace: traces a program for the command-line tools, as the lesson text the other tools then read.
 #include "app/trace_command.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -25,7 +27,8 @@ int TraceForTools(const QString& source, const QString& inputPath, const QString
     if (!inputPath.isEmpty()) {
         QFile f(inputPath);
         if (!f.open(QIODevice::ReadOnly)) {
-            Complain(QStringLiteral("%1: cannot read the input: %2").arg(inputPath, f.errorString()));
+            Complain(
+                QCoreApplication::translate("Tools", "%1: cannot read the input: %2").arg(inputPath, f.errorString()));
             return 1;
         }
         input = f.read(16 * 1024 * 1024);
@@ -45,7 +48,8 @@ int TraceForTools(const QString& source, const QString& inputPath, const QString
     if (!toLesson.isEmpty()) {
         QFile out(toLesson);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0) {
-            Complain(QStringLiteral("%1: cannot write the lesson: %2").arg(toLesson, out.errorString()));
+            Complain(QCoreApplication::translate("Tools", "%1: cannot write the lesson: %2")
+                         .arg(toLesson, out.errorString()));
             return 1;
         }
         return 0;
@@ -60,8 +64,8 @@ int TraceForTools(const QString& source, const QString& inputPath, const QString
         text.toStdString(), info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".lesson"),
         info.absolutePath()));
     if (script->HasErrors()) {
-        Complain(QStringLiteral("the traced lesson does not read back: ")
-                 + QString::fromStdString(FormatDiagnostic(*script, script->m_diagnostics.front())));
+        Complain(QCoreApplication::translate("Tools", "the traced lesson does not read back: ") +
+                 QString::fromStdString(FormatDiagnostic(*script, script->m_diagnostics.front())));
         return 1;
     }
     files->push_back(script);

@@ -1,6 +1,8 @@
 // Lesson export: drives the canvas's paint and timer logic over a retained picture.
 #include "canvas/lesson_export.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 
 #include "canvas/canvas_painter.h"
@@ -34,7 +36,8 @@ int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& c, in
 
 QString NoMemoryForPicture(QSize size)
 {
-    return QStringLiteral("there is not enough memory for a picture of %1x%2 pixels; choose a smaller size")
+    return QCoreApplication::translate(
+               "Export", "there is not enough memory for a picture of %1x%2 pixels; choose a smaller size")
         .arg(size.width())
         .arg(size.height());
 }
@@ -46,7 +49,7 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
     };
     if (!QDir().mkpath(dir)) {
         if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(dir);
+            *error = QCoreApplication::translate("Export", "cannot create the folder %1").arg(dir);
         return false;
     }
     CCanvasPainter painter;

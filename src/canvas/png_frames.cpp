@@ -1,6 +1,8 @@
 // Palette conversion and PNG writing of canvas frames.
 #include "canvas/png_frames.h"
 
+#include <QCoreApplication>
+
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
@@ -58,7 +60,7 @@ bool WritePng(const QImage& frame, const QString& path, QString* error)
 {
     auto fail = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+            *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, reason);
         return false;
     };
     QSaveFile file(path);

@@ -1,6 +1,8 @@
 // The document's lesson file: opening, saving, registering its lessons and reloading it when it changes.
 #include <QCoreApplication>
 #include <QFile>
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -48,14 +50,19 @@ BOOL CKemoDoc::OnOpenDocument(LPCTSTR lpszPathName)
         if (!AskProgramInput(path, source, &input))
             return FALSE;
         if (!TraceProgramForWindow(path, input, &text, &error)) {
-            AfxMessageBox("The program cannot be traced:\n" + CString::FromQString(error), MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(
+                CString::FromQString(QCoreApplication::translate("Document", "The program cannot be traced:\n")) +
+                    CString::FromQString(error),
+                MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
     }
     CLessonDocument lessons;
     std::string errors;
     if (!lessons.LoadText(path, text, &errors)) {
-        AfxMessageBox("The lessons cannot be opened:\n" + ToCString(errors), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::FromQString(QCoreApplication::translate("Document", "The lessons cannot be opened:\n")) +
+                          ToCString(errors),
+                      MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     LoadOpenedDocument();
@@ -94,7 +101,9 @@ BOOL CKemoDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     // A traced program's lesson never goes over the program itself.
     if (!m_strProgram.isEmpty() && IsProgramFile(DisplayPath(CString(lpszPathName)))) {
-        AfxMessageBox("The traced lesson is saved as a lesson file: choose Save As and a name ending in .lesson.",
+        AfxMessageBox(CString::FromQString(QCoreApplication::translate(
+                          "Document",
+                          "The traced lesson is saved as a lesson file: choose Save As and a name ending in .lesson.")),
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -103,7 +112,9 @@ BOOL CKemoDoc::OnSaveDocument(LPCTSTR lpszPathName)
         return CDocument::OnSaveDocument(lpszPathName);
     QString error;
     if (!WriteDocumentBytes(PathBytes(CString(lpszPathName)), m_lessons.Text(), &error)) {
-        AfxMessageBox("The document cannot be saved:\n" + CString::FromQString(error), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(CString::FromQString(QCoreApplication::translate("Document", "The document cannot be saved:\n")) +
+                          CString::FromQString(error),
+                      MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -154,21 +165,26 @@ void CKemoDoc::RetraceProgram()
     m_retiredRetraces.erase(std::remove_if(m_retiredRetraces.begin(), m_retiredRetraces.end(),
                                            [](const auto& r) { return r->Finished(); }),
                             m_retiredRetraces.end());
-    ShowStatus("Tracing " + CString::FromQString(QFileInfo(m_strProgram).fileName()) + " again...");
+    ShowStatus(CString::FromQString(
+        QCoreApplication::translate("Document", "Tracing %1 again...").arg(QFileInfo(m_strProgram).fileName())));
     m_pRetrace = std::make_shared<ProgramRetrace>(
         m_strProgram, m_programInput,
         [this, source](bool ok, const QByteArray& text, const QString& error, std::chrono::steady_clock::time_point compiled) {
             std::string errors;
             if (!ok) {
-                ShowStatus("Program not traced again: " + CString::FromQString(error));
+                ShowStatus(CString::FromQString(QCoreApplication::translate("Document", "Program not traced again: ")) +
+                           CString::FromQString(error));
             } else if (!m_lessons.LoadText(m_strProgram, text, &errors)) {
-                ShowStatus("Program not traced again: " + ToCString(errors.substr(0, errors.find('\n'))));
+                ShowStatus(CString::FromQString(QCoreApplication::translate("Document", "Program not traced again: ")) +
+                           ToCString(errors.substr(0, errors.find('\n'))));
             } else {
                 m_programSource = source;
                 ShowReloadedLessons();
                 const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - compiled);
-                ShowStatus(CString::FromQString(QStringLiteral("Traced again %1, shown %2 ms after it compiled")
-                                                    .arg(m_strProgram).arg(shown.count())));
+                ShowStatus(CString::FromQString(
+                    QCoreApplication::translate("Document", "Traced again %1, shown %2 ms after it compiled")
+                        .arg(m_strProgram)
+                        .arg(shown.count())));
             }
         });
 }
@@ -187,7 +203,8 @@ void CKemoDoc::ReloadLessons()
     if (!m_lessons.Reload(&errors)) {
         m_bLessonReloadFailed = true;
         const std::string first = errors.substr(0, errors.find('\n'));
-        ShowStatus("Lesson file not reloaded: " + ToCString(first));
+        ShowStatus(CString::FromQString(QCoreApplication::translate("Document", "Lesson file not reloaded: ")) +
+                   ToCString(first));
         return;
     }
     m_bLessonReloadFailed = false;

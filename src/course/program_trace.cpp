@@ -55,8 +55,9 @@ bool AskProgramInput(const QString& path, const QByteArray& source, QByteArray* 
     if (!reads.match(QString::fromUtf8(source)).hasMatch()) return true;
     bool ok = false;
     const QString text = QInputDialog::getMultiLineText(
-        MainWidget(), QStringLiteral("Program input"),
-        QStringLiteral("%1 reads input. Type what it should read, as you would at the console:")
+        MainWidget(), QCoreApplication::translate("Document", "Program input"),
+        QCoreApplication::translate("Document",
+                                    "%1 reads input. Type what it should read, as you would at the console:")
             .arg(QFileInfo(path).fileName()),
         QString::fromUtf8(*input), &ok);
     if (!ok) return false;
@@ -74,8 +75,8 @@ bool TraceProgramForWindow(const QString& path, const QByteArray& input, QByteAr
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
     trace::Result result;
-    QProgressDialog progress(QStringLiteral("Tracing %1...").arg(QFileInfo(path).fileName()), QStringLiteral("Cancel"),
-                             0, 0, MainWidget());
+    QProgressDialog progress(QCoreApplication::translate("Document", "Tracing %1...").arg(QFileInfo(path).fileName()),
+                             QCoreApplication::translate("Document", "Cancel"), 0, 0, MainWidget());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     // The trace runs on a thread of its own; the window's thread keeps painting and takes Cancel.
@@ -94,7 +95,9 @@ bool TraceProgramForWindow(const QString& path, const QByteArray& input, QByteAr
             return;
         }
         if (progress.wasCanceled()) cancel = true;
-        progress.setLabelText(QStringLiteral("Tracing %1: %2 steps").arg(QFileInfo(path).fileName()).arg(steps.load()));
+        progress.setLabelText(QCoreApplication::translate("Document", "Tracing %1: %2 steps")
+                                  .arg(QFileInfo(path).fileName())
+                                  .arg(steps.load()));
     });
     poll.start(50);
     loop.exec();

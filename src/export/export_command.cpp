@@ -12,7 +12,8 @@
 
 QString ExportFormatHelp()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Export",
         "Format of --export: png (default) writes every tick of every step as a picture; html writes "
         "DIR/index.html and one web page per lesson that plays the lessons; gif writes one looping animation "
         "per step and one per lesson; pdf writes one printable handout per lesson, and course.pdf for the "
@@ -24,8 +25,11 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
 {
     std::unique_ptr<CExporter> exporter = MakeExporter(format);
     if (!exporter) {
-        std::fprintf(stderr, "kemo: unknown export format \"%s\"; use one of: %s\n", format.toLocal8Bit().constData(),
-                     ExportFormats().join(QStringLiteral(", ")).toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate("Tools", "kemo: unknown export format \"%1\"; use one of: %2\n")
+                       .arg(format, ExportFormats().join(QStringLiteral(", ")))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 2;
     }
     // Every lesson as pictures: the canvas's own export, a program run per lesson on every core.
@@ -46,7 +50,11 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
     for (const auto& c : cases)
         request.course.push_back(c.get());
     if (request.lessons.empty()) {
-        std::fprintf(stderr, "kemo: no lesson is named \"%s\". Known lessons:\n", wanted.GetString());
+        std::fputs(QCoreApplication::translate("Tools", "kemo: no lesson is named \"%1\". Known lessons:\n")
+                       .arg(names.first())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         for (auto& c : cases)
             std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
         return 2;
@@ -54,7 +62,13 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
     const bool terminal = isatty(STDERR_FILENO);
     auto progress = [&](int done, int total) {
         if (terminal)
-            std::fprintf(stderr, "\rkemo: exporting %s, step %d of %d", format.toLocal8Bit().constData(), done, total);
+            std::fputs(QCoreApplication::translate("Tools", "\rkemo: exporting %1, step %2 of %3")
+                           .arg(format)
+                           .arg(done)
+                           .arg(total)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
         return true;
     };
     QString error;

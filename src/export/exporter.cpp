@@ -52,11 +52,11 @@ bool MoveTree(const QString& from, const QString& to, const QString& aside, QStr
     };
     auto move = [&](const QString& source, const QString& target) {
         if (!makeDir(QFileInfo(target).path())) {
-            *error = QStringLiteral("cannot create the folder %1").arg(QFileInfo(target).path());
+            *error = QCoreApplication::translate("Export", "cannot create the folder %1").arg(QFileInfo(target).path());
             return false;
         }
         if (!QFile::rename(source, target)) {
-            *error = QStringLiteral("cannot replace %1").arg(target);
+            *error = QCoreApplication::translate("Export", "cannot replace %1").arg(target);
             return false;
         }
         done.push_back({source, target});
@@ -68,7 +68,7 @@ bool MoveTree(const QString& from, const QString& to, const QString& aside, QStr
         const QFileInfo existing(target);
         if (existing.exists() || existing.isSymLink()) {
             if (existing.isDir() && !existing.isSymLink()) {
-                *error = QStringLiteral("cannot replace %1: it is a folder").arg(target);
+                *error = QCoreApplication::translate("Export", "cannot replace %1: it is a folder").arg(target);
                 ok = false;
                 break;
             }
@@ -153,13 +153,13 @@ ExportResult RunExport(CExporter& exporter, const CExportRequest& request, const
         return result;
     };
     if (request.lessons.empty()) {
-        message = QStringLiteral("there is no lesson to export");
+        message = QCoreApplication::translate("Export", "there is no lesson to export");
         if (error)
             *error = message;
         return ExportResult::Failed;
     }
     if (!QDir().mkpath(request.dir)) {
-        message = QStringLiteral("cannot create the folder %1").arg(request.dir);
+        message = QCoreApplication::translate("Export", "cannot create the folder %1").arg(request.dir);
         return fail(ExportResult::Failed);
     }
     RemoveStaleStaging(request.dir);
@@ -167,19 +167,20 @@ ExportResult RunExport(CExporter& exporter, const CExportRequest& request, const
     QTemporaryDir staging(
         QDir(request.dir).filePath(kStagingPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
     if (!staging.isValid()) {
-        message = QStringLiteral("cannot write in the folder %1: %2").arg(request.dir, staging.errorString());
+        message = QCoreApplication::translate("Export", "cannot write in the folder %1: %2")
+                      .arg(request.dir, staging.errorString());
         return fail(ExportResult::Failed);
     }
     CExportProgress progress(exporter.CountWork(request), progressFn);
     const QString files = QDir(staging.path()).filePath(QStringLiteral("files"));
     const QString aside = QDir(staging.path()).filePath(QStringLiteral("replaced"));
     if (!QDir().mkpath(files)) {
-        message = QStringLiteral("cannot write in the folder %1").arg(request.dir);
+        message = QCoreApplication::translate("Export", "cannot write in the folder %1").arg(request.dir);
         return fail(ExportResult::Failed);
     }
     const bool written = exporter.Write(request, files, progress, &message);
     if (progress.Cancelled()) {
-        message = QStringLiteral("the export was cancelled");
+        message = QCoreApplication::translate("Export", "the export was cancelled");
         staging.remove();
         return fail(ExportResult::Cancelled);
     }

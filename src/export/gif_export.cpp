@@ -1,6 +1,8 @@
 // GIF export: the lesson played once, every picture fed to a step animation and to the lesson animation.
 #include "export/gif_export.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <optional>
 
@@ -19,7 +21,7 @@ bool CGifExporter::Write(const CExportRequest& request, const QString& folder, C
     for (CUseCase* c : request.lessons) {
         const QString dir = request.perLessonFolders ? QDir(folder).filePath(LessonStem(*c)) : folder;
         if (!QDir().mkpath(dir)) {
-            *error = QStringLiteral("cannot create the folder %1").arg(dir);
+            *error = QCoreApplication::translate("Export", "cannot create the folder %1").arg(dir);
             return false;
         }
         // One lesson's animations in the folder itself carry its name when asked, so that lessons never mix.

@@ -1,6 +1,8 @@
 // GIF writer: palette indexing of frames and the giflib encoder over a QSaveFile.
 #include "export/gif_writer.h"
 
+#include <QCoreApplication>
+
 #include <QSaveFile>
 #include <gif_lib.h>
 
@@ -73,12 +75,12 @@ bool CGifWriter::Save(const QString& path, QString* error) const
     QSaveFile file(path);
     auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, why);
+            *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, why);
         file.cancelWriting();
         return false;
     };
     if (m_frames.empty())
-        return fail(QStringLiteral("no pictures"));
+        return fail(QCoreApplication::translate("Export", "no pictures"));
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
 

@@ -1,6 +1,8 @@
 // Handout layout: title page and step pages painted with QPainter, text as text and pictures as images.
 #include "export/handout.h"
 
+#include <QCoreApplication>
+
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -161,7 +163,7 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
     }
     QPainter p;
     if (!p.begin(&device)) {
-        *error = QStringLiteral("cannot start drawing the handout");
+        *error = QCoreApplication::translate("Export", "cannot start drawing the handout");
         return false;
     }
     p.setRenderHint(QPainter::LosslessImageRendering);  // exact lesson colours, no JPEG blur
@@ -177,7 +179,7 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
             }
             if (progress && !progress->Advance()) {
                 p.end();
-                *error = QStringLiteral("the export was cancelled");
+                *error = QCoreApplication::translate("Export", "the export was cancelled");
                 return false;
             }
         }

@@ -1,6 +1,8 @@
 // Web page export: each step's frames stacked in one palette PNG, the lesson pages and the index.
 #include "export/html_export.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,7 +25,7 @@ bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, file.errorString());
     return false;
 }
 
@@ -47,7 +49,7 @@ bool SavePalettePng(const QImage& image, const QString& path, QString* error)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && out.save(&file, "PNG", 0) && file.commit())
         return true;
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, file.errorString());
     return false;
 }
 
@@ -121,7 +123,7 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
         const QString stem = LessonStem(*c);
         const QDir pictures(QDir(folder).filePath(stem));
         if (!QDir().mkpath(pictures.path())) {
-            *error = QStringLiteral("cannot create the folder %1").arg(pictures.path());
+            *error = QCoreApplication::translate("Export", "cannot create the folder %1").arg(pictures.path());
             return false;
         }
         std::vector<CHtmlStep> steps;

@@ -2,6 +2,8 @@
 // QPdfWriter through a QSaveFile.
 #include "export/pdf_export.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -19,7 +21,7 @@ bool WriteHandout(const QString& path, const QString& title, const std::vector<C
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     {
@@ -33,7 +35,7 @@ bool WriteHandout(const QString& path, const QString& title, const std::vector<C
             return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

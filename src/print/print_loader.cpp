@@ -36,7 +36,7 @@ PrintEntry LoadEntry(QString* error)
         reasons << module.errorString();
     }
     if (error)
-        *error = reasons.isEmpty() ? QStringLiteral("the print module (%1) is not installed")
+        *error = reasons.isEmpty() ? QCoreApplication::translate("Print", "the print module (%1) is not installed")
                                          .arg(QDir::toNativeSeparators(ModuleCandidates().first()))
                                    : reasons.join(QStringLiteral("; "));
     return nullptr;

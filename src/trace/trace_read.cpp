@@ -1,6 +1,8 @@
 // Reading the tracer's record (JSON, one object a line) into a Record.
 #include "trace/trace_read.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -102,11 +104,12 @@ bool ReadRecord(const QString& path, Record* record, QString* error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the tracer wrote no record (is gdb's Python support installed?)");
+        *error =
+            QCoreApplication::translate("Trace", "the tracer wrote no record (is gdb's Python support installed?)");
         return false;
     }
     if (f.size() > kMaxRecord) {
-        *error = QStringLiteral("the tracer's record is too large");
+        *error = QCoreApplication::translate("Trace", "the tracer's record is too large");
         return false;
     }
     bool ended = false;
@@ -131,7 +134,7 @@ bool ReadRecord(const QString& path, Record* record, QString* error)
     if (!ended) {
         record->end = End::Failed;
         record->endLine = record->lines.empty() ? 0 : record->lines.back().line;
-        record->detail = QStringLiteral("gdb stopped before the program ended");
+        record->detail = QCoreApplication::translate("Trace", "gdb stopped before the program ended");
         if (!record->lines.empty()) record->after = record->lines.back();
         record->after.output.clear();
     }

@@ -1,6 +1,8 @@
 // Tracing a learner's program: compile it with g++, step it under gdb in a sandbox, and read the record.
 #include "trace/trace_run.h"
 
+#include <QCoreApplication>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,7 +82,8 @@ QString SupportObject(const QString& gxx, QString* error)
     QByteArray out;
     if (!WriteFile(source, Resource(QStringLiteral("trace_support.cpp")))
         || RunTool(gxx, {"-std=c++17", "-O1", "-c", source, "-o", object}, b.dir.path(), &out) != 0) {
-        *error = QStringLiteral("could not build the tracer's support object: ") + QString::fromLocal8Bit(out);
+        *error = QCoreApplication::translate("Trace", "could not build the tracer's support object: ") +
+                 QString::fromLocal8Bit(out);
         return {};
     }
     b.supportReady = true;
@@ -149,9 +152,11 @@ private:
 QString MissingToolMessage()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("g++")).isEmpty())
-        return QStringLiteral("Tracing a program needs the C++ compiler g++: install the Debian package g++.");
+        return QCoreApplication::translate(
+            "Trace", "Tracing a program needs the C++ compiler g++: install the Debian package g++.");
     if (QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
-        return QStringLiteral("Tracing a program needs the debugger gdb: install the Debian package gdb.");
+        return QCoreApplication::translate("Trace",
+                                           "Tracing a program needs the debugger gdb: install the Debian package gdb.");
     return {};
 }
 
@@ -167,12 +172,13 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
 
     QFile file(sourcePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.message = QStringLiteral("%1: cannot read the file: %2").arg(sourcePath, file.errorString());
+        result.message =
+            QCoreApplication::translate("Trace", "%1: cannot read the file: %2").arg(sourcePath, file.errorString());
         return result;
     }
     const QByteArray text = file.read(1024 * 1024 + 1);
     if (text.size() > 1024 * 1024) {
-        result.message = QStringLiteral("%1: the program is larger than 1 MiB").arg(sourcePath);
+        result.message = QCoreApplication::translate("Trace", "%1: the program is larger than 1 MiB").arg(sourcePath);
         return result;
     }
     record.source = QString::fromUtf8(text).split(QLatin1Char('\n'));
@@ -195,7 +201,7 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
         Builds& b = TheBuilds();
         QMutexLocker lock(&b.mutex);
         if (!b.dir.isValid()) {
-            result.message = QStringLiteral("cannot make a temporary folder");
+            result.message = QCoreApplication::translate("Trace", "cannot make a temporary folder");
             return result;
         }
         QString error;
@@ -212,7 +218,7 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
         if (!QFileInfo::exists(binary)) {
             QDir().mkpath(buildDir);
             if (!WriteFile(buildDir + QLatin1Char('/') + record.fileName, text)) {
-                result.message = QStringLiteral("cannot write the program to a temporary folder");
+                result.message = QCoreApplication::translate("Trace", "cannot write the program to a temporary folder");
                 return result;
             }
             QByteArray messages;
@@ -232,7 +238,7 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
 
     QTemporaryDir run;
     if (!run.isValid()) {
-        result.message = QStringLiteral("cannot make a temporary folder");
+        result.message = QCoreApplication::translate("Trace", "cannot make a temporary folder");
         return result;
     }
     const QString inside = SandboxDir(run.path());
@@ -254,7 +260,7 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
         || !WriteFile(run.filePath(QStringLiteral("tracer.py")), Resource(QStringLiteral("tracer.py")))
         || !WriteFile(run.filePath(QStringLiteral("input.txt")), record.input)
         || !WriteFile(run.filePath(QStringLiteral("source.txt")), text)) {
-        result.message = QStringLiteral("cannot prepare the run in a temporary folder");
+        result.message = QCoreApplication::translate("Trace", "cannot prepare the run in a temporary folder");
         return result;
     }
     QFile::setPermissions(run.filePath(QStringLiteral("prog")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -269,7 +275,7 @@ Result TraceProgram(const QString& sourcePath, const QByteArray& input, const Se
     gdbRun.setChildProcessModifier([] { ::setsid(); });
     gdbRun.start(command.first(), command.mid(1));
     if (!gdbRun.waitForStarted(10000)) {
-        result.message = QStringLiteral("cannot start gdb: ") + gdbRun.errorString();
+        result.message = QCoreApplication::translate("Trace", "cannot start gdb: ") + gdbRun.errorString();
         return result;
     }
     const pid_t session = pid_t(gdbRun.processId());

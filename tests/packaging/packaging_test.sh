@@ -76,7 +76,7 @@ for f in usr/share/doc/kemo/copyright usr/share/doc/kemo/changelog.gz usr/share/
 done
 lintian --allow-root --display-info --fail-on error "$DEB" | tee "$WORK/lintian.txt" || fail "lintian reports errors"
 ! grep -q 'hardening-no-' "$WORK/lintian.txt" || fail "the binaries lack hardening: $(grep hardening-no- "$WORK/lintian.txt")"
-for tool in g++ gdb bubblewrap desktop-file-utils; do
+for tool in g++ gdb bubblewrap desktop-file-utils qt6-translations-l10n; do
   dpkg-deb -f "$DEB" Recommends | grep -qw -- "$tool" || fail "the package does not recommend $tool"
 done
 # The course's lesson files come with the program.

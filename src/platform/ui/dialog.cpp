@@ -43,7 +43,7 @@ QWidget* CDialog::BuildFromTemplate()
         return nullptr;
     CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     auto* dialog = new CDialogWidget(parent ? parent->GetWidget() : nullptr);
-    dialog->setWindowTitle(QString::fromUtf8(def->pszCaption));
+    dialog->setWindowTitle(AfxTranslateResource(def->pszCaption).ToQString());
     const QFont font = MakeFont(QString::fromUtf8(def->pszFont), CFont::PointTenthsToPixels(def->nPointSize * 10),
                                 FW_NORMAL);
     dialog->setFont(font);
@@ -59,7 +59,7 @@ QWidget* CDialog::BuildFromTemplate()
     m_controls.clear();
     for (const DLGITEMDEF& item : def->items) {
         QWidget* control = nullptr;
-        const QString text = QString::fromUtf8(item.pszText ? item.pszText : "");
+        const QString text = AfxTranslateResource(item.pszText).ToQString();
         switch (item.kind) {
         case DlgItemKind::Icon: {
             auto* label = new QLabel(dialog);

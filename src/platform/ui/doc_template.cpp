@@ -1,6 +1,8 @@
 // Single-document template: creation of the document and frame, and the new and open paths.
 #include "platform/ui/doc_template.h"
 
+#include <QCoreApplication>
+
 #include "platform/ui/create_context.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
@@ -61,7 +63,7 @@ void CSingleDocTemplate::SetDefaultTitle(CDocument* pDoc)
 {
     CString title;
     if (!GetDocString(title, docName) || title.IsEmpty())
-        title = "Untitled";
+        title = CString::FromQString(QCoreApplication::translate("Framework", "Untitled"));
     pDoc->SetTitle(title.GetString());
 }
 
@@ -71,7 +73,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     if (!m_pOnlyDoc) {
         CDocument* doc = m_pDocClass ? m_pDocClass() : nullptr;
         if (!doc) {
-            AfxMessageBox("Failed to create empty document.");
+            AfxMessageBox(
+                CString::FromQString(QCoreApplication::translate("Framework", "Failed to create empty document.")));
             return nullptr;
         }
         doc->m_pDocTemplate = this;
@@ -87,7 +90,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     if (!frame) {
         frame = CreateNewFrame(doc);
         if (!frame) {
-            AfxMessageBox("Failed to create empty document.");
+            AfxMessageBox(
+                CString::FromQString(QCoreApplication::translate("Framework", "Failed to create empty document.")));
             if (created)
                 m_pOnlyDoc.reset();
             return nullptr;

@@ -1,6 +1,8 @@
 // Document: the view list, notifications, the modified flag and the file paths.
 #include "platform/ui/document.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "platform/safe_open.h"
@@ -72,8 +74,9 @@ BOOL CDocument::ReadFileForOpen(LPCTSTR lpszPathName, QByteArray* contents)
     QString error;
     if (ReadDocumentBytes(PathBytes(CString(lpszPathName)), contents, &error))
         return TRUE;
-    AfxMessageBox(CString::FromQString(QStringLiteral("Failed to open document.\n%1").arg(error)),
-                  MB_ICONEXCLAMATION);
+    AfxMessageBox(
+        CString::FromQString(QCoreApplication::translate("Framework", "Failed to open document.\n%1").arg(error)),
+        MB_ICONEXCLAMATION);
     return FALSE;
 }
 
@@ -92,8 +95,9 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     Serialize(ar);
     QString error;
     if (!WriteDocumentBytes(PathBytes(CString(lpszPathName)), QByteArray(), &error)) {
-        AfxMessageBox(CString::FromQString(QStringLiteral("Failed to save document.\n%1").arg(error)),
-                      MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            CString::FromQString(QCoreApplication::translate("Framework", "Failed to save document.\n%1").arg(error)),
+            MB_ICONEXCLAMATION);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -108,9 +112,9 @@ BOOL CDocument::SaveModified()
 {
     if (!IsModified())
         return TRUE;
-    CString prompt = "Save changes to ";
-    prompt += m_strPathName.IsEmpty() ? m_strTitle : CString::FromQString(DisplayPath(m_strPathName));
-    prompt += "?";
+    const CString prompt =
+        CString::FromQString(QCoreApplication::translate("Framework", "Save changes to %1?")
+                                 .arg(m_strPathName.IsEmpty() ? m_strTitle.ToQString() : DisplayPath(m_strPathName)));
     switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         return DoSave(m_strPathName);

@@ -1,6 +1,8 @@
 // Qt's file dialog with the names it cannot show: they are read from the folder as bytes and listed apart.
 #include "platform/ui/file_dialog.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
@@ -65,7 +67,7 @@ std::vector<QByteArray> NamesThatAreNotText(const QByteArray& folder, bool hidde
 CFileNameDialog::CFileNameDialog(QWidget* parent, const QString& caption) : QFileDialog(parent, caption)
 {
     setOption(QFileDialog::DontUseNativeDialog);
-    m_pLabel = new QLabel(QStringLiteral("Files whose names are not valid text:"), this);
+    m_pLabel = new QLabel(QCoreApplication::translate("Framework", "Files whose names are not valid text:"), this);
     m_pNames = new QListWidget(this);
     m_pNames->setObjectName(QStringLiteral("namesThatAreNotText"));
     m_pNames->setAccessibleName(m_pLabel->text());
@@ -143,7 +145,8 @@ void CFileNameDialog::accept()
     }
     if (acceptMode() == QFileDialog::AcceptSave
         && QMessageBox::warning(this, windowTitle(),
-                                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(item->text()),
+                                QCoreApplication::translate("Framework", "%1 already exists.\nDo you want to replace it?")
+                                    .arg(item->text()),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     m_chosen = item->data(kPathRole).toByteArray();

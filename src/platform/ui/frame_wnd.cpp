@@ -138,13 +138,13 @@ void CFrameWnd::BuildMenu(QWidget* pFrame, UINT nIDResource)
         return;
     QMenuBar* bar = static_cast<QMainWindow*>(pFrame)->menuBar();
     for (const MENUPOPUPDEF& popup : *table) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(popup.pszText));
+        QMenu* menu = bar->addMenu(AfxTranslateResource(popup.pszText).ToQString());
         QObject::connect(menu, &QMenu::aboutToHide, pFrame, [pFrame] {
             if (CFrameWnd* frame = FrameOf(pFrame))
                 frame->ShowIdleMessage();
         });
         for (const MENUITEMDEF& item : popup.items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.pszText));
+            QAction* action = menu->addAction(AfxTranslateResource(item.pszText).ToQString());
             const UINT id = item.nID;
             if (id == ID_VIEW_STATUS_BAR) {
                 action->setCheckable(true);

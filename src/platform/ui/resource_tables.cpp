@@ -2,6 +2,7 @@
 // the program's table adds to them and may replace them.
 #include "platform/ui/resource_tables.h"
 
+#include <QCoreApplication>
 #include <map>
 
 namespace {
@@ -10,13 +11,14 @@ struct Tables {
     std::map<UINT, std::vector<ACCELDEF>> accelerators;
     std::map<UINT, DIALOGDEF> dialogs;
     std::map<UINT, CString> strings{
-        {AFX_IDS_IDLEMESSAGE, "Ready"},
-        {ID_INDICATOR_CAPS, "CAP"},
-        {ID_INDICATOR_NUM, "NUM"},
-        {ID_INDICATOR_SCRL, "SCRL"},
-        {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
-        {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
-        {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+        {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("Resources", "Ready")},
+        {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("Resources", "CAP")},
+        {ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("Resources", "NUM")},
+        {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("Resources", "SCRL")},
+        {ID_APP_ABOUT,
+         QT_TRANSLATE_NOOP("Resources", "Display program information, version number and copyright\nAbout")},
+        {ID_APP_EXIT, QT_TRANSLATE_NOOP("Resources", "Quit the application; prompts to save documents\nExit")},
+        {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Resources", "Show or hide the status bar\nToggle StatusBar")},
     };
 };
 
@@ -63,5 +65,15 @@ const DIALOGDEF* AfxFindDialogTemplate(UINT nID)
 CString AfxLoadString(UINT nID)
 {
     auto it = GetTables().strings.find(nID);
-    return it == GetTables().strings.end() ? CString() : it->second;
+    if (it == GetTables().strings.end())
+        return CString();
+    // The application's name names its settings: it stays the same in every language.
+    return nID == AFX_IDS_APP_TITLE ? it->second : AfxTranslateResource(it->second.GetString());
+}
+
+CString AfxTranslateResource(const char* pszText)
+{
+    if (!pszText || !*pszText)
+        return CString();
+    return CString::FromQString(QCoreApplication::translate("Resources", pszText));
 }

@@ -57,5 +57,7 @@ void AfxSetStringTable(const std::vector<STRINGDEF>& strings);
 const std::vector<MENUPOPUPDEF>* AfxFindMenuTable(UINT nID);
 const std::vector<ACCELDEF>* AfxFindAcceleratorTable(UINT nID);
 const DIALOGDEF* AfxFindDialogTemplate(UINT nID);
-// The string's text, or an empty string when the table has no such entry.
+// The string's text in the user's language, or an empty string when the table has no such entry.
 CString AfxLoadString(UINT nID);
+// A table's text in the user's language: the tables mark their texts with QT_TRANSLATE_NOOP("Resources", ...).
+CString AfxTranslateResource(const char* pszText);

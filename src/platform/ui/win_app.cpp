@@ -222,9 +222,10 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, BOOL bOpenFileDialog, CSingleD
     }
     if (bOpenFileDialog)
         filters << m_openFilters;
-    filters << QStringLiteral("All Files (*)");
+    filters << QCoreApplication::translate("Framework", "All Files (*)");
     CFileNameDialog dialog(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr,
-                           bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
+                           bOpenFileDialog ? QCoreApplication::translate("Framework", "Open")
+                                           : QCoreApplication::translate("Framework", "Save As"));
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

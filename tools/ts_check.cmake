@@ -1,0 +1,30 @@
+# Fails when lupdate would change a translation source (translations/kemo_*.ts): a text the code marks for
+# translation is missing, a text is gone from the code, or a translation is left unfinished.
+# cmake -DLUPDATE=... -DSOURCES=list-file -DINCLUDE=dir -DTS_FILES=a.ts;b.ts -DWORK=dir -DOPTIONS=... -P ts_check.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(failed "")
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name "${ts}" NAME)
+  set(copy "${WORK}/${name}")
+  configure_file("${ts}" "${copy}" COPYONLY)
+  execute_process(COMMAND "${LUPDATE}" ${OPTIONS} "-I${INCLUDE}" "@${SOURCES}" -ts "${copy}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "lupdate failed on ${name}:\n${out}")
+  endif()
+  file(READ "${ts}" before)
+  file(READ "${copy}" after)
+  if(NOT before STREQUAL after)
+    string(APPEND failed "${name} does not hold the texts the code marks for translation (lupdate: ${out})\n")
+  endif()
+  string(REGEX MATCHALL "type=\"(unfinished|vanished|obsolete)\"" open "${before}")
+  list(LENGTH open count)
+  if(count GREATER 0)
+    string(APPEND failed "${name} has ${count} translations that are unfinished or no longer used\n")
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "${failed}Bring the translations up to date with `cmake --build build --target kemo_ui_lupdate`, "
+                      "translate what is new, and build again.")
+endif()
