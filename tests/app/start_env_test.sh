@@ -74,6 +74,9 @@ grep -qx 'path: ' <<<"$OUT" || fail "the new document has a path: $OUT"
 
 # An unwritable home, an unwritable configuration folder: starts and works, writes nothing.
 new_home ro-home
+# The documents were written a clock tick apart under load: date them all in the past, so that only what
+# the program writes is newer than they are.
+touch -d 2000-01-01 "$HOME_DIR"/*.pxq
 chmod 555 "$HOME_DIR"
 run "unwritable home" -- "$HOME_DIR/a.pxq"
 expect_works
