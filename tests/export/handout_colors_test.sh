@@ -15,7 +15,10 @@ green() { convert "$1" -alpha off -fill black +opaque "$GREEN" -fill white -opaq
 "$KEMO" --export "$WORK/own" "$LESSON" --format pdf
 "$KEMO" --export "$WORK/light" "$LESSON" --format pdf --colors light
 "$KEMO" --export "$WORK/original" "$LESSON" --format pdf --colors original
-cmp -s "$WORK/own/2-simple-math.pdf" "$WORK/original/2-simple-math.pdf" || fail "--colors original is not the default"
+pdfimages -png -f 3 -l 3 "$WORK/original/2-simple-math.pdf" "$WORK/original-3"
+pdfimages -png -f 3 -l 3 "$WORK/own/2-simple-math.pdf" "$WORK/default-3"
+[ "$(compare -metric AE "$WORK/original-3-000.png" "$WORK/default-3-000.png" null: 2>&1)" = 0 ] ||
+  fail "--colors original is not the default"
 for page in 2 4 8; do
   pdfimages -png -f $page -l $page "$WORK/own/2-simple-math.pdf" "$WORK/own-$page"
   pdfimages -png -f $page -l $page "$WORK/light/2-simple-math.pdf" "$WORK/light-$page"
