@@ -120,3 +120,33 @@ TEST_F(Presenting, ThePictureFillsTheScreensHeightCentredAndEscBringsTheWindowBa
     EXPECT_DOUBLE_EQ(settings.value("View/Zoom").toDouble(), zoomBefore) << "presenting's fit is not kept";
     EXPECT_FALSE(settings.value("View/ZoomFit").toBool());
 }
+
+// A wide picture gets the code below it, a taller one beside it; either way the picture is as large as the
+// screen allows and the code covers none of it, also when the lesson changes while presenting.
+TEST_F(Presenting, TheCodeGoesWhereThePictureLeavesRoom)
+{
+    Keys("F11");
+    const QRect screen = m_pFrame->GetWidget()->screen()->geometry();
+    ASSERT_TRUE(WaitUntil([&] { return m_pFrame->GetWidget()->geometry() == screen; }));
+    const struct {
+        const char* lesson;
+        Qt::Orientation split;
+    } rows[] = {{"Simple math", Qt::Vertical}, {"Global variable", Qt::Horizontal}, {"Simple math", Qt::Vertical}};
+    for (const auto& r : rows) {
+        SelectInTree(r.lesson);
+        QApplication::processEvents();
+        EXPECT_EQ(CodeSplit()->orientation(), r.split) << r.lesson;
+        const CSize size = m_pCanvas->PictureSize();
+        const bool wide = double(size.cx) / size.cy > double(screen.width()) / screen.height();
+        EXPECT_EQ(r.split == Qt::Vertical, wide) << r.lesson;
+        const QRect picture = CentredPicture();
+        // As large as the screen allows: most of its height, or its whole width for a picture wider than that.
+        EXPECT_TRUE(picture.height() >= screen.height() * 8 / 10 || picture.width() >= screen.width() - 1)
+            << r.lesson << ": " << picture.width() << "x" << picture.height();
+        const QRect pictureOnScreen(CanvasWidget()->mapToGlobal(picture.topLeft()), picture.size());
+        const QRect codeOnScreen(m_pCode->GetWidget()->mapToGlobal(QPoint(0, 0)), m_pCode->GetWidget()->size());
+        EXPECT_FALSE(pictureOnScreen.intersects(codeOnScreen)) << r.lesson;
+    }
+    Keys("Esc");
+    EXPECT_FALSE(Room().IsPresenting());
+}
