@@ -113,8 +113,8 @@ Version %1, unter der MIT-Lizenz. Die Schriften stehen unter der SIL Open Font L
         <translation>Die eigenen Farben der Lektionen</translation>
     </message>
     <message>
-        <source>Handout &amp;colours:</source>
-        <translation>Farben des &amp;Handouts:</translation>
+        <source>Handout colours:</source>
+        <translation>Farben des Handouts:</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     form->addRow(tr("&Format:"), m_format);
     form->addRow(tr("&Lessons:"), m_lessons);
     form->addRow(tr("Picture &size:"), m_size);
-    form->addRow(tr("Handout &colours:"), m_colors);
+    form->addRow(tr("Handout colours:"), m_colors);
     auto* folderLabel = new QLabel(tr("F&older:"), this);
     folderLabel->setBuddy(m_folder);
     form->addRow(folderLabel, folderRow);
