@@ -104,6 +104,18 @@ Version %1, unter der MIT-Lizenz. Die Schriften stehen unter der SIL Open Font L
         <source>The export failed: %1.</source>
         <translation>Der Export ist fehlgeschlagen: %1.</translation>
     </message>
+    <message>
+        <source>Light, for printing in black and white</source>
+        <translation>Hell, für den Schwarzweißdruck</translation>
+    </message>
+    <message>
+        <source>The lessons&apos; own colours</source>
+        <translation>Die eigenen Farben der Lektionen</translation>
+    </message>
+    <message>
+        <source>Handout colours:</source>
+        <translation>Farben des Handouts:</translation>
+    </message>
 </context>
 <context>
     <name>CKemoCommandLine</name>
@@ -210,6 +222,14 @@ Version %1, unter der MIT-Lizenz. Die Schriften stehen unter der SIL Open Font L
     <message>
         <source>Remove what the program registered with the desktop for this user, then quit.</source>
         <translation>Entfernen, was das Programm für diesen Benutzer beim Desktop angemeldet hat, und dann beenden.</translation>
+    </message>
+    <message>
+        <source>The colours of the pictures in the handout of --format pdf: original (default), the lessons&apos; own; or light, the pictures&apos; background white for printing in black and white.</source>
+        <translation>Die Farben der Bilder im Handout von --format pdf: original (Vorgabe), die eigenen Farben der Lektionen; oder light, der Hintergrund der Bilder weiß für den Schwarzweißdruck.</translation>
+    </message>
+    <message>
+        <source>COLORS</source>
+        <translation>FARBEN</translation>
     </message>
 </context>
 <context>
@@ -631,6 +651,16 @@ Toggle StatusBar</source>
         <translation>Die Statusleiste ein- oder ausblenden
 Statusleiste ein/aus</translation>
     </message>
+    <message>
+        <source>Show or hide the code pane
+Show Code</source>
+        <translation>Den Codebereich ein- oder ausblenden
+Code anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Code	Ctrl+L</source>
+        <translation>&amp;Code anzeigen	Strg+L</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -681,6 +711,12 @@ Starten Sie es in einer Desktop-Sitzung, oder lesen Sie in kemo --help, was ohne
     <message>
         <source><byte value="xd"/>kemo: exporting %1, step %2 of %3</source>
         <translation><byte value="xd"/>kemo: Export als %1, Schritt %2 von %3</translation>
+    </message>
+    <message>
+        <source>kemo: --colors wants original or light, not &quot;%1&quot;
+</source>
+        <translation>kemo: --colors erwartet original oder light, nicht &quot;%1&quot;
+</translation>
     </message>
 </context>
 <context>

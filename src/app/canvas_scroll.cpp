@@ -28,6 +28,20 @@ void CCanvasScroll::MakeBars()
     }
     m_pHorizontal->setObjectName(QStringLiteral("canvasHorizontalScroll"));
     m_pVertical->setObjectName(QStringLiteral("canvasVerticalScroll"));
+    // Where both bars meet, a plain square in the window's colour, not a corner of the picture.
+    m_pCorner = new QWidget(widget);
+    m_pCorner->setObjectName(QStringLiteral("canvasScrollCorner"));
+    m_pCorner->setAutoFillBackground(true);
+    m_pCorner->setBackgroundRole(QPalette::Window);
+    m_pCorner->hide();
+}
+
+void CCanvasScroll::SetCentred(bool centred)
+{
+    if (centred == m_bCentred)
+        return;
+    m_bCentred = centred;
+    Update();
 }
 
 CCanvasScroll::~CCanvasScroll()
@@ -48,8 +62,11 @@ void CCanvasScroll::Update()
     const int height = int(std::ceil(picture.cy * zoom));
     // Made the first time the picture is larger than its pane, not at start.
     if (!m_pHorizontal) {
-        if (width <= widget->width() && height <= widget->height())
+        if (width <= widget->width() && height <= widget->height()) {
+            m_centring = m_bCentred ? QPoint((widget->width() - width) / 2, (widget->height() - height) / 2) : QPoint();
+            m_pCanvas->SetScroll(CPoint(-m_centring.x(), -m_centring.y()));
             return;
+        }
         MakeBars();
     }
     const int extent = widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pVertical);
@@ -70,12 +87,17 @@ void CCanvasScroll::Update()
     m_pVertical->setPageStep(std::max(1, viewHeight));
     m_pVertical->setGeometry(widget->width() - extent, 0, extent, viewHeight);
     m_pVertical->setVisible(down);
+    m_pCorner->setGeometry(viewWidth, viewHeight, extent, extent);
+    m_pCorner->setVisible(across && down);
+    m_pCorner->raise();
+    m_centring = m_bCentred ? QPoint(across ? 0 : (viewWidth - width) / 2, down ? 0 : (viewHeight - height) / 2)
+                            : QPoint();
     Scrolled();
 }
 
 void CCanvasScroll::Scrolled()
 {
-    m_pCanvas->SetScroll(CPoint(m_pHorizontal->value(), m_pVertical->value()));
+    m_pCanvas->SetScroll(CPoint(m_pHorizontal->value() - m_centring.x(), m_pVertical->value() - m_centring.y()));
 }
 
 bool CCanvasScroll::eventFilter(QObject* watched, QEvent* event)

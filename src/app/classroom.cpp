@@ -1,13 +1,17 @@
-// The classroom commands: zoom, presenting, the tree, autoplay and Quick Start.
+// The classroom commands: zoom, presenting, the tree and code panes, autoplay and Quick Start.
 #include "app/classroom.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/app_resources.h"
 #include "app/main_frame.h"
@@ -19,6 +23,7 @@
 
 namespace {
 constexpr char kQuickStart[] = "Quick Start";
+constexpr double kPresentedCodeZoom = 2.0;
 
 std::unique_ptr<QSettings> AppSettings()
 {
@@ -32,8 +37,13 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     : m_pFrame(frame), m_pTree(tree), m_pCanvas(canvas), m_pCode(code),
       m_autoplay(canvas, [this](bool playing) {
           ShowStatus(ID_INDICATOR_PLAY, playing ? QCoreApplication::translate("Window", "Playing") : QString());
+          UpdateChecks();
       })
 {
+    for (const UINT id : {ID_VIEW_TREE, ID_VIEW_CODE, ID_VIEW_ZOOM_FIT, ID_VIEW_PRESENT, ID_VIEW_AUTOPLAY}) {
+        if (QAction* action = m_pFrame->GetMenuAction(id))
+            action->setCheckable(true);
+    }
     const std::unique_ptr<QSettings> settings = AppSettings();
     m_autoplay.SetPause(settings->value(QStringLiteral("View/AutoplayPause"), CAutoplay::kDefaultPause).toInt());
     const bool fit = settings->value(QStringLiteral("View/ZoomFit"), false).toBool();
@@ -49,15 +59,23 @@ CClassroom::CClassroom(CMainFrame* frame, CKemoView* tree, CDataView* canvas, CC
     m_pScroll = std::make_unique<CCanvasScroll>(m_pCanvas);
     // Fit is this lesson's picture in this pane: another lesson (or the introduction) is fitted anew.
     m_pCanvas->SetPictureListener([this] {
+        if (m_bPresenting && !m_pCode->GetWidget()->isHidden())
+            PlaceCodeBand();
         if (m_bFit)
             SetZoom(m_zoom.Factor(), true, false);
         else
             m_pScroll->Update();
     });
     m_pScroll->Update();
+    UpdateChecks();
 }
 
-void CClassroom::Resume() { ResumeLesson(m_pFrame, *AppSettings()); }
+void CClassroom::Resume()
+{
+    const std::unique_ptr<QSettings> settings = AppSettings();
+    FitTreeToLessonNames(m_pFrame, *settings);
+    ResumeLesson(m_pFrame, *settings);
+}
 
 CClassroom::~CClassroom()
 {
@@ -85,6 +103,9 @@ BOOL CClassroom::OnCommand(UINT nID)
         return TRUE;
     case ID_VIEW_TREE:
         ToggleTree();
+        return TRUE;
+    case ID_VIEW_CODE:
+        ToggleCode();
         return TRUE;
     case ID_VIEW_PRESENT:
         SetPresenting(!m_bPresenting);
@@ -122,8 +143,10 @@ void CClassroom::SetZoom(double factor, bool fit, bool save)
     m_pCanvas->SetZoom(m_zoom.Factor());
     if (m_pScroll)
         m_pScroll->Update();
-    m_pCode->SetZoom(m_zoom.Factor());
+    // A band of code beside or below the presented picture shows more of the code at a smaller size.
+    m_pCode->SetZoom(m_bPresenting ? std::min(m_zoom.Factor(), kPresentedCodeZoom) : m_zoom.Factor());
     ShowStatus(ID_INDICATOR_ZOOM, m_zoom.Text());
+    UpdateChecks();
     if (save)
         SaveSettings();
 }
@@ -137,24 +160,67 @@ void CClassroom::ApplyFit()
 void CClassroom::SetPresenting(bool on)
 {
     auto* main = static_cast<QMainWindow*>(m_pFrame->GetWidget());
-    if (on == m_bPresenting || !main)
+    auto* split = qobject_cast<QSplitter*>(m_pFrame->m_wndRightSplitter.GetWidget());
+    QWidget* statusBar = m_pFrame->m_wndStatusBar.GetWidget();
+    if (on == m_bPresenting || !main || !split || !statusBar)
         return;
     m_bPresenting = on;
     QWidget* tree = m_pTree->GetWidget();
     if (on) {
         m_bTreeWasVisible = !tree->isHidden();
         m_bMenuWasVisible = !main->menuBar()->isHidden();
+        m_bStatusBarWasVisible = !statusBar->isHidden();
         m_stateBeforePresenting = main->windowState();
+        m_zoomBeforePresenting = m_zoom.Factor();
+        m_bFitBeforePresenting = m_bFit;
+        m_codeSplitBeforePresenting = split->saveState();
         if (tree->hasFocus())
             m_pCanvas->SetFocus();
         tree->hide();
         main->menuBar()->hide();
+        statusBar->hide();
+        PlaceCodeBand();
+        m_pScroll->SetCentred(true);
         main->showFullScreen();
+        SetZoom(m_zoom.Factor(), true, false);
     } else {
+        // The zoom goes back first, so that the window's resizing does not fit the picture again.
+        m_pScroll->SetCentred(false);
+        SetZoom(m_zoomBeforePresenting, m_bFitBeforePresenting, false);
+        split->setOrientation(Qt::Vertical);
+        split->restoreState(m_codeSplitBeforePresenting);
         tree->setVisible(m_bTreeWasVisible);
         main->menuBar()->setVisible(m_bMenuWasVisible);
+        statusBar->setVisible(m_bStatusBarWasVisible);
         main->setWindowState(m_stateBeforePresenting);
         main->show();
+        if (m_bFit)
+            SetZoom(m_zoom.Factor(), true, false);
+    }
+    UpdateChecks();
+}
+
+void CClassroom::PlaceCodeBand()
+{
+    auto* split = qobject_cast<QSplitter*>(m_pFrame->m_wndRightSplitter.GetWidget());
+    const QScreen* screen = m_pFrame->GetWidget()->screen();
+    const CSize picture = m_pCanvas->PictureSize();
+    if (!split || !screen || picture.cx <= 0 || picture.cy <= 0)
+        return;
+    // The picture fitted to the whole screen leaves room beside it (a picture narrower than the screen) or
+    // below it (a wider one): the code takes that room, and at least a fifth of the width or a sixth of the
+    // height.
+    const QSize area = screen->geometry().size();
+    const double across = double(area.width()) / picture.cx;
+    const double down = double(area.height()) / picture.cy;
+    if (down <= across) {
+        const int band = std::max(area.width() / 5, area.width() - int(picture.cx * down));
+        split->setOrientation(Qt::Horizontal);
+        split->setSizes({area.width() - band, band});
+    } else {
+        const int band = std::max(area.height() / 6, area.height() - int(picture.cy * across));
+        split->setOrientation(Qt::Vertical);
+        split->setSizes({area.height() - band, band});
     }
 }
 
@@ -165,6 +231,35 @@ void CClassroom::ToggleTree()
     if (!show && tree->hasFocus())
         m_pCanvas->SetFocus();
     tree->setVisible(show);
+    UpdateChecks();
+}
+
+void CClassroom::ToggleCode()
+{
+    QWidget* code = m_pCode->GetWidget();
+    const bool show = code->isHidden();
+    if (!show && code->isAncestorOf(QApplication::focusWidget()))
+        m_pCanvas->SetFocus();
+    code->setVisible(show);
+    if (show && m_bPresenting)
+        PlaceCodeBand();
+    UpdateChecks();
+}
+
+void CClassroom::UpdateChecks()
+{
+    const struct {
+        UINT id;
+        bool on;
+    } checks[] = {{ID_VIEW_TREE, !m_pTree->GetWidget()->isHidden()},
+                  {ID_VIEW_CODE, !m_pCode->GetWidget()->isHidden()},
+                  {ID_VIEW_ZOOM_FIT, m_bFit},
+                  {ID_VIEW_PRESENT, m_bPresenting},
+                  {ID_VIEW_AUTOPLAY, m_autoplay.IsPlaying()}};
+    for (const auto& check : checks) {
+        if (QAction* action = m_pFrame->GetMenuAction(check.id))
+            action->setChecked(check.on);
+    }
 }
 
 void CClassroom::OpenQuickStart()
@@ -188,9 +283,10 @@ void CClassroom::ShowMessage(const QString& text) { m_pFrame->SetIndicatorText(I
 
 void CClassroom::SaveSettings() const
 {
+    // Presenting fits the picture to the screen for a while; the zoom kept is the one it goes back to.
     const std::unique_ptr<QSettings> settings = AppSettings();
-    settings->setValue(QStringLiteral("View/Zoom"), m_zoom.Factor());
-    settings->setValue(QStringLiteral("View/ZoomFit"), m_bFit);
+    settings->setValue(QStringLiteral("View/Zoom"), m_bPresenting ? m_zoomBeforePresenting : m_zoom.Factor());
+    settings->setValue(QStringLiteral("View/ZoomFit"), m_bPresenting ? m_bFitBeforePresenting : m_bFit);
     settings->setValue(QStringLiteral("View/AutoplayPause"), m_autoplay.Pause());
 }
 

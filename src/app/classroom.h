@@ -1,8 +1,10 @@
 // What a learner and a teacher use beyond the lessons themselves: zoom (keys, Fit and Ctrl+wheel, kept in
-// the settings, with scroll bars past the pane), presenting full screen, hiding the topic tree, autoplay
-// and the Quick Start key. The main frame hands it the commands it does not handle itself.
+// the settings, with scroll bars past the pane), presenting full screen (the picture fitted to the screen
+// and centred, the code a band where it leaves room), hiding the topic tree or the code, autoplay and the Quick Start
+// key. The main frame hands it the commands it does not handle itself; the menu's check marks follow.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <memory>
 
@@ -40,7 +42,13 @@ private:
     void SetZoom(double factor, bool fit, bool save = true);
     void ApplyFit();
     void SetPresenting(bool on);
+    // While presenting: the code a band beside or below the picture, where the picture fitted to the screen
+    // leaves room.
+    void PlaceCodeBand();
     void ToggleTree();
+    void ToggleCode();
+    // The check marks of Show Tree, Show Code, Fit, Present and Play as things are now.
+    void UpdateChecks();
     void OpenQuickStart();
     void ShowStatus(UINT indicator, const QString& text);
     void ShowMessage(const QString& text);
@@ -57,5 +65,9 @@ private:
     bool m_bPresenting = false;
     bool m_bTreeWasVisible = true;
     bool m_bMenuWasVisible = true;
+    bool m_bStatusBarWasVisible = true;
     Qt::WindowStates m_stateBeforePresenting;
+    double m_zoomBeforePresenting = 1.0;
+    bool m_bFitBeforePresenting = false;
+    QByteArray m_codeSplitBeforePresenting;  // the canvas and code splitter's sizes and orientation
 };

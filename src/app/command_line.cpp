@@ -125,7 +125,7 @@ int CKemoCommandLine::Read(int argc, char** argv)
 QString CKemoCommandLine::MisuseOf() const
 {
     const bool exporting = m_parser.isSet(m_export);
-    for (const QCommandLineOption* option : {&m_size, &m_format}) {
+    for (const QCommandLineOption* option : {&m_size, &m_format, &m_colors}) {
         if (!exporting && m_parser.isSet(*option))
             return tr("--%1 goes with --export.").arg(option->names().first());
     }

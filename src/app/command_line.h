@@ -78,6 +78,11 @@ public:
                 "--export (may be repeated)."),
              tr("FILE")});
     const QCommandLineOption m_format = Add({"format", ExportFormatHelp(), "FORMAT", "png"});
+    const QCommandLineOption m_colors =
+        Add({"colors",
+             tr("The colours of the pictures in the handout of --format pdf: original (default), the lessons' own; "
+                "or light, the pictures' background white for printing in black and white."),
+             tr("COLORS"), "original"});
     const QCommandLineOption m_trace = AddTool(
         {"trace",
          tr("Compile the C++ program FILE with g++ and trace it line by line under gdb, in a sandbox; the traced "

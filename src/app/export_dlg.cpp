@@ -64,6 +64,9 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     m_size->addItem(tr("Each lesson's whole picture"), QSize());
     for (const QSize size : {QSize(800, 466), QSize(1024, 597), QSize(1280, 746)})
         m_size->addItem(tr("%1 x %2 pixels").arg(size.width()).arg(size.height()), size);
+    m_colors = new QComboBox(this);
+    m_colors->addItem(tr("Light, for printing in black and white"), int(HandoutColors::Light));
+    m_colors->addItem(tr("The lessons' own colours"), int(HandoutColors::Original));
     m_folder = new QLineEdit(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(QStringLiteral("Intro to C++")),
                              this);
@@ -84,6 +87,7 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     form->addRow(tr("&Format:"), m_format);
     form->addRow(tr("&Lessons:"), m_lessons);
     form->addRow(tr("Picture &size:"), m_size);
+    form->addRow(tr("Handout colours:"), m_colors);
     auto* folderLabel = new QLabel(tr("F&older:"), this);
     folderLabel->setBuddy(m_folder);
     form->addRow(folderLabel, folderRow);
@@ -95,10 +99,16 @@ CExportDlg::CExportDlg(QWidget* parent, const QString& currentLesson, CourseCase
     connect(m_format, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
     connect(m_lessons, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
     connect(m_size, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
+    connect(m_colors, &QComboBox::currentIndexChanged, this, [this] { SettingsChanged(); });
+    // Only the handout has colours to choose.
+    m_colors->setEnabled(IsHandout());
+    connect(m_format, &QComboBox::currentIndexChanged, this, [this] { m_colors->setEnabled(IsHandout()); });
     connect(m_folder, &QLineEdit::textChanged, this, [this] { SettingsChanged(); });
     connect(m_export, &QPushButton::clicked, this, [this] { StartExport(); });
     connect(m_close, &QPushButton::clicked, this, [this] { reject(); });
 }
+
+bool CExportDlg::IsHandout() const { return m_format->currentData().toString() == QLatin1String("pdf"); }
 
 void CExportDlg::Browse()
 {
@@ -137,6 +147,7 @@ void CExportDlg::StartExport()
     CExportRequest request;
     request.dir = folder;
     request.canvasSize = m_size->currentData().toSize();
+    request.handoutColors = HandoutColors(m_colors->currentData().toInt());
     request.lessons = picked.lessons;
     for (const auto& c : picked.cases)
         request.course.push_back(c.get());
@@ -145,7 +156,7 @@ void CExportDlg::StartExport()
 
     m_running = true;
     m_cancel = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_folder, m_browse, m_export})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_colors, m_folder, m_browse, m_export})
         w->setEnabled(false);
     m_close->setText(tr("Cancel")); // while it runs, the button stops the export
     m_status->setText(tr("Exporting..."));
@@ -161,6 +172,7 @@ void CExportDlg::StartExport()
     m_running = false;
     for (QWidget* w : std::initializer_list<QWidget*>{m_format, m_lessons, m_size, m_folder, m_browse, m_export})
         w->setEnabled(true);
+    m_colors->setEnabled(IsHandout());
     switch (result) {
     case ExportResult::Done:
         m_status->setText(tr("Exported into %1.").arg(QDir::toNativeSeparators(folder)));
@@ -204,14 +216,20 @@ void PrintHandout(QWidget* parent, const QString& currentLesson, const CourseCas
             steps += int(c->m_steps.size());
         QProgressDialog progressDialog(QCoreApplication::translate("Print", "Printing the handout..."),
                                        QCoreApplication::translate("Print", "Cancel"), 0, steps, parent);
-        progressDialog.setWindowTitle(QCoreApplication::translate("Print", "Print"));
+        // Shown at once with its text: the pictures are rendered before the first page is drawn.
+        progressDialog.setWindowTitle(QCoreApplication::translate("Print", "Print the handout"));
         progressDialog.setWindowModality(Qt::WindowModal);
+        progressDialog.setMinimumDuration(0);
+        progressDialog.setValue(0);
+        progressDialog.show();
+        QCoreApplication::processEvents();
         CExportProgress progress(steps, [&](int done, int) {
             progressDialog.setValue(done);
             return !progressDialog.wasCanceled();
         });
         QString error;
-        if (DrawHandout(printer, lessons, QSize(), &progress, &error))
+        // A printed handout shows the pictures on white: a black-and-white print keeps them readable.
+        if (DrawHandout(printer, lessons, QSize(), &progress, &error, HandoutColors::Light))
             return true;
         if (!progress.Cancelled())
             QMessageBox::warning(parent, QCoreApplication::translate("Print", "Print"),

@@ -33,6 +33,7 @@ public:
     QComboBox* m_format;
     QComboBox* m_lessons;
     QComboBox* m_size;  // the picture size: each lesson's whole picture, or one size for all
+    QComboBox* m_colors;  // the handout's colours: light for printing, or the lessons' own
     QLineEdit* m_folder;
     QProgressBar* m_progress;
     QLabel* m_status;
@@ -46,6 +47,7 @@ public:
 
 private:
     void Browse();
+    bool IsHandout() const;
     // A changed setting makes the last export's result old news.
     void SettingsChanged();
 

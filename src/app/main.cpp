@@ -154,9 +154,16 @@ int main(int argc, char** argv)
                                                                "for example 800x466\n"));
             return 2;
         }
+        const QString colors = commandLine.Value(commandLine.m_colors);
+        if (colors != QLatin1String("original") && colors != QLatin1String("light")) {
+            Print(stderr, QCoreApplication::translate("Tools", "kemo: --colors wants original or light, not \"%1\"\n")
+                              .arg(colors));
+            return 2;
+        }
         return RunExportCommand(commandLine.Value(commandLine.m_export), names,
                                 commandLine.Value(commandLine.m_format), sized ? QSize(w, h) : QSize(), CourseCasesWith(files),
-                                files.empty());
+                                files.empty(),
+                                colors == QLatin1String("light") ? HandoutColors::Light : HandoutColors::Original);
     }
     if (commandLine.IsSet(commandLine.m_dump))
         return DumpStoryboard(names, files);

@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 
 #include "app/main_frame.h"
 #include "course/kemo_doc.h"
@@ -17,6 +20,7 @@ const QString kGeometry = QStringLiteral("Window/Geometry");
 const QString kSplitters[] = {QStringLiteral("Window/Splitter"), QStringLiteral("Window/RightSplitter")};
 const QString kLesson = QStringLiteral("Window/Lesson");
 const QString kStep = QStringLiteral("Window/Step");
+constexpr double kMostTreeShare = 0.24;
 
 QSplitter* Splitter(CMainFrame* frame, int index)
 {
@@ -66,6 +70,36 @@ void RememberMainWindow(CMainFrame* frame, QSettings& settings)
         settings.remove(kLesson);
         settings.remove(kStep);
     }
+}
+
+void FitTreeToLessonNames(CMainFrame* frame, const QSettings& settings)
+{
+    const std::vector<CView*> panes = frame->GetPaneViews();
+    auto* tree = panes.empty() ? nullptr : dynamic_cast<CKemoView*>(panes[0]);
+    QSplitter* splitter = Splitter(frame, 0);
+    if (settings.contains(kSplitters[0]) || !tree || !splitter || splitter->count() != 2)
+        return;
+    // Every name counts, also those of closed chapters: the tree is measured opened up, then closed again.
+    QTreeWidget* widget = tree->GetTreeCtrl().GetTreeWidget();
+    QList<QTreeWidgetItem*> closed;
+    for (QTreeWidgetItemIterator it(widget); *it; ++it) {
+        if ((*it)->childCount() != 0 && !(*it)->isExpanded())
+            closed << *it;
+    }
+    widget->expandAll();
+    const int names = static_cast<const QAbstractItemView*>(widget)->sizeHintForColumn(0);
+    for (QTreeWidgetItem* item : closed)
+        item->setExpanded(false);
+    // The pane holds the list's frame and a vertical scroll bar besides the names.
+    const int needed = names + 2 * widget->frameWidth() + widget->verticalScrollBar()->sizeHint().width() +
+                       std::max(0, tree->GetWidget()->width() - widget->width());
+    // The canvas keeps the most of the window: the tree grows from its fifth to no more than kMostTreeShare.
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int width = std::min(needed, int(total * kMostTreeShare));
+    if (sizes.value(0) >= width)
+        return;
+    splitter->setSizes({width, total - width});
 }
 
 void ResumeLesson(CMainFrame* frame, QSettings& settings)

@@ -9,5 +9,8 @@ class QSettings;
 void PlaceMainWindow(CMainFrame* frame, QSettings& settings);
 // Writes what PlaceMainWindow and ResumeLesson read.
 void RememberMainWindow(CMainFrame* frame, QSettings& settings);
+// The first time (no splitters kept), makes the topic tree wide enough for its longest lesson name, as far
+// as the canvas keeps three quarters of the window.
+void FitTreeToLessonNames(CMainFrame* frame, const QSettings& settings);
 // Opens the lesson and the step kept last, when the course still has them.
 void ResumeLesson(CMainFrame* frame, QSettings& settings);

@@ -30,7 +30,7 @@ public:
     // The size the current picture (the lesson's or the introduction) takes at its own size.
     CSize PictureSize() const;
     // Where the picture is scrolled to, in window pixels: that point of it shows at the top left. A picture
-    // that fits its pane is never scrolled.
+    // that fits its pane is not scrolled, or scrolled by a negative amount that centres it in the pane.
     void SetScroll(CPoint scroll);
     // Called whenever the document changes the lesson the canvas shows, and so perhaps its picture's size.
     void SetPictureListener(std::function<void()> listener) { m_pictureChanged = std::move(listener); }

@@ -21,7 +21,7 @@ QString ExportFormatHelp()
 }
 
 int RunExportCommand(const QString& dir, const QStringList& names, const QString& format, QSize size,
-                     std::vector<std::unique_ptr<CUseCase>> cases, bool builtInOnly)
+                     std::vector<std::unique_ptr<CUseCase>> cases, bool builtInOnly, HandoutColors colors)
 {
     std::unique_ptr<CExporter> exporter = MakeExporter(format);
     if (!exporter) {
@@ -39,6 +39,7 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
     CExportRequest request;
     request.dir = dir;
     request.canvasSize = size;
+    request.handoutColors = colors;
     request.perLessonFolders = wanted.IsEmpty();
     for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
         CUseCase* c = it->get();

@@ -12,6 +12,10 @@
 
 class CUseCase;
 
+// The handout's pictures: the lessons' own colours, or light for printing (the picture's background white,
+// everything else as it is).
+enum class HandoutColors { Original, Light };
+
 struct CExportRequest {
     QString dir;                       // the target folder; made when missing
     std::vector<CUseCase*> lessons;    // built cases, in course order
@@ -20,6 +24,7 @@ struct CExportRequest {
     bool stemNames = false;            // one lesson's files in the folder itself carry the lesson's name
     bool perLessonFolders = false;     // formats with many files per lesson put each lesson in its own folder
     QSize canvasSize;                  // empty: each lesson's whole picture (ExportPictureSize)
+    HandoutColors handoutColors = HandoutColors::Original;  // the PDF handout's pictures
 };
 
 // Told after each unit of work (done of total); returning false cancels the export.

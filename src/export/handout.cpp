@@ -12,6 +12,7 @@
 #include "canvas/picture_size.h"
 #include "course/step_text.h"
 #include "course/use_case.h"
+#include "platform/dc.h"
 #include "export/code_rows.h"
 #include "export/exporter.h"
 #include "export/lesson_frames.h"
@@ -134,6 +135,21 @@ bool DrawStepPage(QPainter& p, const QRect& page, const CUseCase& c, int step, c
     return true;
 }
 
+// The picture with the lesson's background colour made white; the canvas draws without smoothing, so
+// every background pixel has that colour exactly.
+QImage OnWhite(const QImage& picture, QRgb background)
+{
+    QImage light = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < light.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(light.scanLine(y));
+        for (int x = 0; x < light.width(); ++x) {
+            if ((row[x] & 0xffffff) == (background & 0xffffff))
+                row[x] = qRgb(255, 255, 255);
+        }
+    }
+    return light;
+}
+
 } // namespace
 
 QPageSize HandoutPageSize()
@@ -143,7 +159,7 @@ QPageSize HandoutPageSize()
 }
 
 bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lessons, QSize canvasSize,
-                 CExportProgress* progress, QString* error)
+                 CExportProgress* progress, QString* error, HandoutColors colors)
 {
     // Every picture is rendered before the printer's painter starts: text drawn for the printer must not
     // share font caches with the canvas's screen text.
@@ -152,7 +168,9 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
         pictures.emplace_back();
         const bool played = PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
             if (f.kind == CLessonFrame::Picture)
-                pictures.back().push_back(f.image->copy());
+                pictures.back().push_back(colors == HandoutColors::Light
+                                              ? OnWhite(*f.image, ToQColor(c->m_background.m_crColor).rgb())
+                                              : f.image->copy());
             return pictures.back().empty() || !pictures.back().back().isNull();
         }, error);
         if (!played) {

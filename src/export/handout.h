@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+#include "export/exporter.h"
+
 class CExportProgress;
 class CUseCase;
 class QPagedPaintDevice;
@@ -18,4 +20,4 @@ QPageSize HandoutPageSize();
 // Draws the handout of the built lessons; progress advances once per step. False when cancelled or when
 // the device cannot be painted on.
 bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lessons, QSize canvasSize,
-                 CExportProgress* progress, QString* error);
+                 CExportProgress* progress, QString* error, HandoutColors colors = HandoutColors::Original);

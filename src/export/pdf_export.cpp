@@ -16,8 +16,8 @@ namespace {
 constexpr int kPrintDpi = 300;
 
 // One handout file of the lessons, through a QSaveFile so that a failure leaves no file.
-bool WriteHandout(const QString& path, const QString& title, const std::vector<CUseCase*>& lessons, QSize size,
-                  CExportProgress* progress, QString* error)
+bool WriteHandout(const QString& path, const QString& title, const std::vector<CUseCase*>& lessons,
+                  const CExportRequest& request, CExportProgress* progress, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -31,7 +31,7 @@ bool WriteHandout(const QString& path, const QString& title, const std::vector<C
         pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("kemo"));
-        if (!DrawHandout(pdf, lessons, size, progress, error))
+        if (!DrawHandout(pdf, lessons, request.canvasSize, progress, error, request.handoutColors))
             return false;
     }
     if (!file.commit()) {
@@ -48,13 +48,12 @@ bool CPdfExporter::Write(const CExportRequest& request, const QString& folder, C
 {
     for (CUseCase* c : request.lessons) {
         if (!WriteHandout(QDir(folder).filePath(LessonStem(*c) + QStringLiteral(".pdf")), c->m_strTitle.ToQString().simplified(),
-                          {c}, request.canvasSize, &progress, error))
+                          {c}, request, &progress, error))
             return false;
     }
     // The whole course is also one handout to print at once.
     if (request.perLessonFolders && request.lessons.size() > 1)
         return WriteHandout(QDir(folder).filePath(QStringLiteral("course.pdf")),
-                            QStringLiteral("Pexa Intro to C++ Programming"), request.lessons, request.canvasSize, nullptr,
-                            error);
+                            QStringLiteral("Pexa Intro to C++ Programming"), request.lessons, request, nullptr, error);
     return true;
 }

@@ -131,6 +131,8 @@ BOOL CCodeView::OnControlNotify(UINT nID, int nCode)
 {
     if (nID == kListId && nCode == LBN_SELCHANGE) {
         OnListSelChange();
+        // The learner moved in the list: a screen reader hears of the item now selected.
+        AnnounceCurrentItem(m_list.GetWidget(), m_list.GetCurSel());
         return TRUE;
     }
     return CView::OnControlNotify(nID, nCode);

@@ -36,6 +36,10 @@ void CTextListCtrl::SetZoom(double factor)
     if (factor == m_fZoom)
         return;
     m_fZoom = factor;
+    // The rows are measured anew at the new size as they are drawn: a wider zoom's extent would leave a
+    // scroll bar over the last row.
+    m_nMaxWidth = 0;
+    SetHorizontalExtent(0);
     m_listFont.DeleteObject();
     CreateListFont();
     SetFont(&m_listFont, TRUE);

@@ -98,3 +98,35 @@ TEST_F(AccessibilityEvents, EveryStepChangeAnnouncesTheCanvasTextsAndSelectsTheS
         EXPECT_TRUE(selections[0].selected);
     }
 }
+
+// Arrowing through the code list tells the screen reader which item is now selected and has the focus, as
+// stepping from the canvas does.
+TEST_F(AccessibilityEvents, ArrowingThroughTheCodeListAnnouncesTheSelectedItem)
+{
+    SelectInTree("Simple math");
+    QWidget* listWidget = m_pCode->GetListCtrl().GetWidget();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(listWidget);
+    ASSERT_NE(list, nullptr);
+    m_pFrame->GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame->GetWidget()));
+    listWidget->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return listWidget->hasFocus(); }));
+    struct Row {
+        Qt::Key key;
+        int step;
+    } rows[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.step);
+        WaitForReveal();
+        g_seen.clear();
+        QTest::keyClick(listWidget, r.key);
+        ASSERT_EQ(m_pDoc->GetCurrentCase().m_nCurrentStep, r.step);
+        const auto selections = Seen(QAccessible::Selection);
+        ASSERT_EQ(selections.size(), 1u);
+        EXPECT_EQ(selections[0].iface, list->child(r.step));
+        EXPECT_TRUE(selections[0].selected);
+        const auto focus = Seen(QAccessible::Focus);
+        ASSERT_FALSE(focus.empty());
+        EXPECT_EQ(focus.back().iface, list->child(r.step));
+    }
+}

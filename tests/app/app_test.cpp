@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QRawFont>
 #include <QResource>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -245,6 +247,31 @@ TEST_F(KemoApp, PrintingThroughThePrintModuleWritesTheShownLessonsHandout)
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n"), 6) << "a title page and a page for each of the lesson's five steps";
+}
+
+// Printing shows its progress window at once, with a title and its text, while the pictures are rendered;
+// the handout is written all the same.
+TEST_F(KemoApp, PrintingShowsItsProgressAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    m_strPrintTo = dir.filePath(QStringLiteral("handout.pdf"));
+    SelectInTree(QStringLiteral("Quick Start"));
+    QStringList progress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(w);
+            if (dialog && dialog->isVisible() && progress.isEmpty())
+                progress << dialog->windowTitle() << dialog->labelText();
+        }
+    });
+    watch.start(1);
+    m_app.OnFileExportOrPrint(ID_FILE_PRINT);
+    EXPECT_EQ(progress, (QStringList{"Print the handout", "Printing the handout..."}));
+    QFile pdf(m_strPrintTo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 6);
 }
 
 TEST_F(KemoApp, ForwardOnTheLastStepRestartsTheLesson)

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QAccessible>
 #include <cmath>
+#include <iterator>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -508,4 +510,117 @@ TEST_F(Classroom, TheWindowItsPanesAndTheLessonComeBackAsTheyWereLeft)
     SelectInTree("Simple math");
     ResumeLesson(m_pFrame, kept);
     EXPECT_EQ(m_pDoc->GetCurrentCaseName(), "Simple math");
+}
+
+// The menu's check marks follow the state, whether it was changed by a key, the menu or the program.
+TEST_F(Classroom, TheViewMenusCheckMarksFollowWhatIsShown)
+{
+    SelectInTree("Simple math");
+    auto checked = [&](UINT id) {
+        QAction* action = m_pFrame->GetMenuAction(id);
+        EXPECT_TRUE(action && action->isCheckable()) << id;
+        return action && action->isChecked();
+    };
+    auto states = [&] {
+        return QString("tree %1 code %2 fit %3 present %4 play %5")
+            .arg(checked(ID_VIEW_TREE))
+            .arg(checked(ID_VIEW_CODE))
+            .arg(checked(ID_VIEW_ZOOM_FIT))
+            .arg(checked(ID_VIEW_PRESENT))
+            .arg(checked(ID_VIEW_AUTOPLAY))
+            .toStdString();
+    };
+    EXPECT_EQ(states(), "tree 1 code 1 fit 0 present 0 play 0");
+    struct Row {
+        std::function<void()> act;
+        const char* after;
+    } rows[] = {
+        {[&] { Keys("Ctrl+T"); }, "tree 0 code 1 fit 0 present 0 play 0"},
+        {[&] { m_pFrame->GetMenuAction(ID_VIEW_TREE)->trigger(); }, "tree 1 code 1 fit 0 present 0 play 0"},
+        {[&] { Keys("Ctrl+L"); }, "tree 1 code 0 fit 0 present 0 play 0"},
+        {[&] { m_pFrame->GetMenuAction(ID_VIEW_CODE)->trigger(); }, "tree 1 code 1 fit 0 present 0 play 0"},
+        {[&] { m_pFrame->GetMenuAction(ID_VIEW_ZOOM_FIT)->trigger(); }, "tree 1 code 1 fit 1 present 0 play 0"},
+        {[&] { m_pFrame->GetMenuAction(ID_VIEW_ZOOM_FIT)->trigger(); }, "tree 1 code 1 fit 1 present 0 play 0"},
+        {[&] { Keys("Ctrl+0"); }, "tree 1 code 1 fit 0 present 0 play 0"},
+        {[&] { Keys("Space"); }, "tree 1 code 1 fit 0 present 0 play 1"},
+        {[&] { ClickCanvas(); }, "tree 1 code 1 fit 0 present 0 play 0"},
+        {[&] { Keys("F11"); }, "tree 0 code 1 fit 1 present 1 play 0"},
+        {[&] { Keys("Esc"); }, "tree 1 code 1 fit 0 present 0 play 0"},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        rows[i].act();
+        EXPECT_EQ(states(), rows[i].after) << "row " << i;
+        WaitForReveal();
+    }
+    EXPECT_TRUE(m_pCode->GetWidget()->isVisible());
+}
+
+// Where both scroll bars meet, the corner is a plain square, not a piece of the picture.
+TEST_F(Classroom, TheCornerBetweenTheScrollBarsIsPlain)
+{
+    m_pFrame->GetWidget()->resize(900, 700);
+    SelectInTree("Global variable");
+    PlaySteps(1);
+    for (int i = 0; i < 5; ++i)
+        Keys("Ctrl+=");
+    const QScrollBar* across = Room().Scroll().Horizontal();
+    const QScrollBar* down = Room().Scroll().Vertical();
+    ASSERT_TRUE(across && down && across->isVisible() && down->isVisible());
+    const QImage shown = CanvasWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect corner(down->x(), across->y(), down->width(), across->height());
+    const QRgb plain = CanvasWidget()->palette().color(QPalette::Window).rgb();
+    int other = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            other += shown.pixel(x, y) != plain;
+    EXPECT_EQ(other, 0) << "of " << corner.width() * corner.height() << " corner pixels";
+    Keys("Ctrl+0");
+    EXPECT_FALSE(Room().Scroll().Corner()->isVisible());
+}
+
+// Zoomed in, the code list may need a horizontal scroll bar; back at 100% it does not keep it.
+TEST_F(Classroom, TheCodeListDropsItsHorizontalScrollBarWhenZoomedBack)
+{
+    SelectInTree("Simple math");
+    auto* list = qobject_cast<QAbstractScrollArea*>(ListWidget());
+    ASSERT_NE(list, nullptr);
+    list->window()->resize(520, 700);
+    auto barShown = [&] {
+        ListWidget()->repaint();
+        QApplication::processEvents();
+        ListWidget()->repaint();
+        return list->horizontalScrollBar()->isVisible();
+    };
+    ASSERT_FALSE(barShown()) << "the lines fit at 100%";
+    for (int i = 0; i < 8; ++i)
+        Keys("Ctrl+=");
+    ASSERT_TRUE(barShown()) << "the lines are wider than the list at " << m_pCode->GetListCtrl().GetZoom();
+    Keys("Ctrl+0");
+    EXPECT_FALSE(barShown());
+}
+
+// The first time, the topic tree is wide enough for every lesson's name: in the window a 1920x1080 screen
+// at device pixel ratio 2 gives (960x540), the tree grows from its fifth of the width.
+TEST_F(Classroom, TheTreeShowsTheLongestLessonNameWhole)
+{
+    QWidget* main = m_pFrame->GetWidget();
+    main->resize(960, 540);
+    auto* split = qobject_cast<QSplitter*>(m_pFrame->m_wndSplitter.GetWidget());
+    ASSERT_NE(split, nullptr);
+    const int total = split->sizes().value(0) + split->sizes().value(1);
+    split->setSizes({total / 5, total - total / 5});
+    QTemporaryDir dir;
+    QSettings none(dir.filePath("none.ini"), QSettings::IniFormat);  // nothing kept: the first start
+    FitTreeToLessonNames(m_pFrame, none);
+    QTreeWidget* tree = Tree();
+    tree->expandAll();
+    QApplication::processEvents();
+    EXPECT_LE(static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(0), tree->viewport()->width());
+    EXPECT_GT(split->sizes().value(0), total / 5);
+
+    // Kept splitters are left as they were.
+    split->setSizes({total / 5, total - total / 5});
+    none.setValue("Window/Splitter", split->saveState());
+    FitTreeToLessonNames(m_pFrame, none);
+    EXPECT_EQ(split->sizes().value(0), total / 5);
 }

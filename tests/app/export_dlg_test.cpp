@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/export_dlg.h"
+#include "export/exporter.h"
 
 TEST(ExportDialog, ExportsTheLessonAndCancelLeavesNothing)
 {
@@ -89,4 +90,30 @@ TEST(ExportDialog, PicturesHoldTheLessonsWholePictureUnlessASizeIsChosen)
         const QImage last(QDir(folder).filePath(QStringLiteral("4-global-variable/step10.png")));
         EXPECT_EQ(last.size(), c.picture) << dialog.m_size->currentText().toStdString();
     }
+}
+
+// The handout is light by default (the pictures' background white, for printing in black and white); the
+// lessons' own colours are one choice away. Only the handout offers the choice.
+TEST(ExportDialog, TheHandoutIsLightUnlessTheLessonsOwnColoursAreChosen)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    CExportDlg dialog(nullptr, QStringLiteral("Simple math"));
+    EXPECT_EQ(dialog.m_colors->currentData().toInt(), int(HandoutColors::Light));
+    dialog.m_format->setCurrentIndex(dialog.m_format->findData(QStringLiteral("gif")));
+    EXPECT_FALSE(dialog.m_colors->isEnabled());
+    dialog.m_format->setCurrentIndex(dialog.m_format->findData(QStringLiteral("pdf")));
+    EXPECT_TRUE(dialog.m_colors->isEnabled());
+    QByteArray handouts[2];
+    for (int choice = 0; choice < 2; ++choice) {
+        dialog.m_colors->setCurrentIndex(choice);
+        dialog.m_folder->setText(work.filePath(QString::number(choice)));
+        dialog.StartExport();
+        EXPECT_TRUE(dialog.m_colors->isEnabled()) << "enabled again after the export";
+        QFile pdf(QDir(work.filePath(QString::number(choice))).filePath(QStringLiteral("2-simple-math.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << choice;
+        handouts[choice] = pdf.readAll();
+    }
+    EXPECT_EQ(dialog.m_colors->currentData().toInt(), int(HandoutColors::Original));
+    EXPECT_NE(handouts[0], handouts[1]) << "the colours chosen do not reach the handout";
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QProgressDialog>
 #include <QTest>
 
 #include "platform/ui/resource_tables.h"
@@ -55,7 +56,8 @@ CModalAnswerer::CModalAnswerer(std::function<void(QWidget*)> answer) : m_answer(
 void CModalAnswerer::Poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    // A progress window asks nothing: it goes away by itself when the work is done.
+    if (!modal || qobject_cast<QProgressDialog*>(modal))
         return;
     if (modal == m_pAnswered) {
         RejectDialog(modal);  // the answer did not close it

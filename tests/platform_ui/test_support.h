@@ -22,7 +22,7 @@ void RegisterTestResources();
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Hands each modal dialog that opens to the answer, which should close it. A dialog the answer leaves
-// open is rejected, so no test can hang on one.
+// open is rejected, so no test can hang on one. Progress windows are left alone: they ask nothing.
 class CModalAnswerer {
 public:
     explicit CModalAnswerer(std::function<void(QWidget*)> answer);

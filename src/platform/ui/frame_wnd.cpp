@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QShortcut>
@@ -146,6 +147,7 @@ void CFrameWnd::BuildMenu(QWidget* pFrame, UINT nIDResource)
         for (const MENUITEMDEF& item : popup.items) {
             QAction* action = menu->addAction(AfxTranslateResource(item.pszText).ToQString());
             const UINT id = item.nID;
+            action->setData(id);
             if (id == ID_VIEW_STATUS_BAR) {
                 action->setCheckable(true);
                 m_pStatusBarAction = action;
@@ -240,6 +242,21 @@ CDocument* CFrameWnd::GetActiveDocument() const
         return view->GetDocument();
     const std::vector<CView*> views = GetPaneViews();
     return views.empty() ? nullptr : views.front()->GetDocument();
+}
+
+QAction* CFrameWnd::GetMenuAction(UINT nID) const
+{
+    auto* main = qobject_cast<QMainWindow*>(GetWidget());
+    if (!main)
+        return nullptr;
+    for (QAction* menu : main->menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction* action : menu->menu()->actions())
+            if (action->data().toUInt() == nID)
+                return action;
+    }
+    return nullptr;
 }
 
 std::vector<CView*> CFrameWnd::GetPaneViews() const

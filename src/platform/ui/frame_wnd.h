@@ -29,6 +29,8 @@ public:
     CDocument* GetActiveDocument() const;
     // The views of the client area in pane order (left to right, top to bottom).
     std::vector<CView*> GetPaneViews() const;
+    // The menu item of the command; null when no menu has one.
+    QAction* GetMenuAction(UINT nID) const;
 
     // Gives every view of the document its initial update, activates the first pane if none is active
     // and shows the frame when bMakeVisible.
