@@ -113,6 +113,20 @@ QRegion Extent(const CDrawObject* object, const CDC& dc)
     return area;
 }
 
+// The pixels along a line and those next to them: a line hidden takes away its own pixels, which may
+// happen to match the picture's.
+QRegion LinePixels(const CDrawLine& line)
+{
+    const CPoint a = line.m_from.GetPoint(), b = line.m_to.GetPoint();
+    const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    QRegion pixels;
+    for (int k = 0; k <= n; ++k) {
+        const int x = a.x + (n ? (b.x - a.x) * k / n : 0), y = a.y + (n ? (b.y - a.y) * k / n : 0);
+        pixels += QRect(x - 1, y - 1, 3, 3);
+    }
+    return pixels;
+}
+
 using RectKey = std::tuple<int, int, int, int>;
 RectKey Key(const CDrawObject* o)
 {
@@ -215,9 +229,19 @@ int CheckCase(CUseCase& c, const std::string& what)
                 if (frame != lastFrame && frame < step.m_frames.size()) {
                     const CFrame& painted = step.m_frames[frame];
                     for (int i = 0; i < painted.GetSize(); ++i) {
-                        allowed += Extent(painted.GetAt(i), measure) + looks[Key(painted.GetAt(i))];
-                        if (Paints(painted.GetAt(i)))
-                            painting += Extent(painted.GetAt(i), measure);
+                        const CDrawObject* o = painted.GetAt(i);
+                        allowed += Extent(o, measure) + looks[Key(o)];
+                        if (Paints(o))
+                            painting += Extent(o, measure);
+                        else if (o->GetKind() == KIND_LINE && o->m_nVisible != 1)
+                            painting += LinePixels(*static_cast<const CDrawLine*>(o));
+                        else if (o->GetKind() == KIND_OBJECT && o->m_nErase != 1) {
+                            // A marker takes away the dot inside it, whose pixels may happen to match the
+                            // picture's; the corners of its square are not the dot's.
+                            CRect dot = o->GetRect();
+                            dot.InflateRect(1, 1);
+                            painting += QRegion(QRect(dot.left, dot.top, dot.Width(), dot.Height()), QRegion::Ellipse);
+                        }
                     }
                 }
                 // A picture on its way covers the points of its path.
