@@ -23,14 +23,15 @@ bool Inside(const CRect& inner, const CRect& outer)
            inner.bottom <= outer.bottom;
 }
 
-CDrawBitmap* Motion(CDrawObject* o)
+} // namespace
+
+CDrawBitmap* MovingPicture(CDrawObject* object)
 {
-    if (o->GetKind() != KIND_BITMAP)
+    if (object->GetKind() != KIND_BITMAP)
         return nullptr;
-    auto* bitmap = static_cast<CDrawBitmap*>(o);
+    auto* bitmap = static_cast<CDrawBitmap*>(object);
     return bitmap->HasPath() ? bitmap : nullptr;
 }
-} // namespace
 
 CRevealScene::CRevealScene() = default;
 CRevealScene::~CRevealScene() = default;
@@ -112,7 +113,7 @@ void CRevealScene::Apply(const CFrame& frame, std::vector<CRect>* changes)
     };
     for (int i = 0; i < frame.GetSize(); ++i) {
         CDrawObject* o = frame.GetAt(i);
-        if (CDrawBitmap* motion = Motion(o)) {
+        if (CDrawBitmap* motion = MovingPicture(o)) {
             m_motions.push_back(motion);
             if (changes)
                 motion->StartMotion();

@@ -12,6 +12,9 @@ class CDrawBitmap;
 class CFrame;
 class CStep;
 
+// The object as a picture with a path to move along, or null.
+CDrawBitmap* MovingPicture(CDrawObject* object);
+
 class CRevealScene {
 public:
     CRevealScene();

@@ -3,17 +3,6 @@
 
 #include "course/use_case.h"
 
-namespace {
-CDrawBitmap* Mover(CDrawObject* object)
-{
-    if (object->GetKind() != KIND_BITMAP)
-        return nullptr;
-    auto* bitmap = static_cast<CDrawBitmap*>(object);
-    return bitmap->HasPath() ? bitmap : nullptr;
-}
-
-} // namespace
-
 void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
 {
     if (useCase.m_nCurrentStep < 0)
@@ -59,13 +48,13 @@ void CSceneReveal::DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int dir
     const bool advance = m_bStarting || m_bAdvance;
     if (m_bStarting) {
         for (int i = 0; i < frame.GetSize(); ++i) {
-            if (CDrawBitmap* mover = Mover(frame.GetAt(i)))
+            if (CDrawBitmap* mover = MovingPicture(frame.GetAt(i)))
                 direction < 0 ? mover->JumpToEnd() : mover->Rewind();
         }
     }
     for (int i = 0; i < frame.GetSize(); ++i) {
         CDrawObject* object = frame.GetAt(i);
-        CDrawBitmap* mover = Mover(object);
+        CDrawBitmap* mover = MovingPicture(object);
         if (!mover) {
             if (object->IsPainted() && object->MeetsClip(pDC, clip))
                 object->Draw(pDC);

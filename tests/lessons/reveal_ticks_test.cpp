@@ -16,6 +16,7 @@
 #include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
+#include "object_extent.h"
 #include "storyboard/build_state.h"
 
 namespace {
@@ -98,20 +99,6 @@ const struct {
      "  move m to K14 hops 3\n"
      "  settext w \"w2\"\n"},
 };
-
-// Where an object can paint: its rectangle grown by a pixel (a line's end may lie on its edge) and its label.
-QRegion Extent(const CDrawObject* object, const CDC& dc)
-{
-    CRect r = object->GetRect();
-    r.NormalizeRect();
-    r.InflateRect(1, 1);
-    QRegion area(QRect(r.left, r.top, r.Width(), r.Height()));
-    if (!object->m_strText.IsEmpty()) {
-        const CRect label = object->LabelRect(&dc);
-        area += QRect(label.left, label.top, label.Width(), label.Height());
-    }
-    return area;
-}
 
 // The pixels along a line and those next to them: a line hidden takes away its own pixels, which may
 // happen to match the picture's.
@@ -291,11 +278,12 @@ TEST_F(RevealTicks, BuiltInLessons)
     for (auto& c : cases)
         ticks += CheckCase(*c, c->m_strName.str());
     EXPECT_GT(ticks, 0);
+    RecordProperty("ticks", ticks);
 }
 
 TEST_F(RevealTicks, ShippedLessonFiles)
 {
-    int files = 0;
+    int files = 0, ticks = 0;
     for (const char* folder : {KEMO_LESSONS_DIR, KEMO_LESSONS_DIR "/course"}) {
         const QDir dir{QString::fromUtf8(folder)};
         for (const QString& name : dir.entryList({QStringLiteral("*.lesson")}, QDir::Files, QDir::Name)) {
@@ -304,11 +292,12 @@ TEST_F(RevealTicks, ShippedLessonFiles)
             auto cases = MakeLessonCases(script);
             BuildAll(cases);
             for (auto& c : cases)
-                CheckCase(*c, name.toStdString() + ": " + c->m_strName.str());
+                ticks += CheckCase(*c, name.toStdString() + ": " + c->m_strName.str());
             ++files;
         }
     }
     EXPECT_GT(files, 30);
+    RecordProperty("ticks", ticks);
 }
 
 TEST_F(RevealTicks, TinyLessons)
