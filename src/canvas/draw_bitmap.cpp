@@ -20,6 +20,7 @@ CDrawBitmap& CDrawBitmap::operator=(const CDrawBitmap& other)
     m_strText = other.m_strText;
     m_crColor = other.m_crColor;
     m_nErase = other.m_nErase;
+    m_nPictureIndex = other.m_nPictureIndex;
     m_nBitmapId = other.m_nBitmapId;
     m_dwRop = other.m_dwRop;
     m_nPathPos = other.m_nPathPos;
@@ -88,4 +89,18 @@ void CDrawBitmap::JumpToEnd()
     m_nPathPos = int(m_path.size());
     if (!m_path.empty())
         MoveCornerTo(m_path.back());
+}
+
+void CDrawBitmap::FitPicture()
+{
+    if (!m_rect.IsRectEmpty() || m_nBitmapId == 0)
+        return;
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(m_nBitmapId))
+        return;
+    BITMAP info;
+    bitmap.GetBitmap(&info);
+    bitmap.DeleteObject();
+    m_rect.right = m_rect.left + info.bmWidth;
+    m_rect.bottom = m_rect.top + info.bmHeight;
 }

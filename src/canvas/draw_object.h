@@ -49,6 +49,8 @@ public:
     {
         return !m_strText.IsEmpty() && m_nVisible == 1 && GetKind() != KIND_TEXT && GetKind() != KIND_LINE;
     }
+    // Whether a scene paints the object: a hidden line is not painted, so that what lies beneath it shows.
+    bool IsPainted() const { return !(GetKind() == KIND_LINE && m_nVisible != 1); }
     // Whether the other object paints the same thing in the same place.
     bool LooksLike(const CDrawObject& other) const
     {
@@ -63,6 +65,10 @@ public:
     CString m_strText;
     COLORREF m_crColor;
     int m_nErase = 0;  // 1 turns a plain object into an eraser
+    // Which place of the step picture the object is or shows: the index the picture's object was added at
+    // (it keeps it when the build pass drops duplicate lines, and in the copies of later steps). In a reveal
+    // frame an eraser hides that place; -1 for what belongs to no place, such as a travelling dot.
+    int m_nPictureIndex = -1;
 
 private:
     // The label's extent as last measured, and the text and font it was measured for.
@@ -147,6 +153,16 @@ public:
     // Back to the first point, so that the motion plays again.
     void Rewind();
     void JumpToEnd();
+    // At the first point of the path, the next move taking it to the second.
+    void StartMotion()
+    {
+        Rewind();
+        m_nPathPos = HasPath() ? 1 : 0;
+    }
+    // Gives an empty rectangle the picture's own size, as a paint at full size would.
+    void FitPicture();
+    // Puts the picture's top-left corner at the point (its path stays as it is).
+    void PlaceAt(CPoint pt) { MoveCornerTo(pt); }
 
     UINT m_nBitmapId;
     DWORD m_dwRop;

@@ -3,32 +3,6 @@
 
 #include "course/use_case.h"
 
-namespace {
-CDrawBitmap* Mover(CDrawObject* object)
-{
-    if (object->GetKind() != KIND_BITMAP)
-        return nullptr;
-    auto* bitmap = static_cast<CDrawBitmap*>(object);
-    return bitmap->HasPath() ? bitmap : nullptr;
-}
-
-// Whether an object a reveal frame painted is still on screen later in the reveal: what the step keeps
-// (it is in the step picture) and what wipes something away (an eraser, a line). Dots on their way and
-// values shown for a moment are not.
-bool Lasting(const CDrawObject* object, const CFrame& picture)
-{
-    if (object->m_nErase == 1 || object->GetKind() == KIND_LINE)
-        return true;
-    if (object->GetKind() == KIND_OBJECT)
-        return false;  // a marker paints nothing
-    for (int i = 0; i < picture.GetSize(); ++i) {
-        if (object->LooksLike(*picture.GetAt(i)))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
 {
     if (useCase.m_nCurrentStep < 0)
@@ -38,57 +12,21 @@ void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
         SetIdle();
     CStep& step = useCase.m_steps[size_t(useCase.m_nCurrentStep)];
     if (m_nFrame >= 1 && m_nFrame < step.m_frames.size()) {
-        // Beneath the frame: what the reveal has shown so far, where this paint reaches and the frame
-        // does not paint over.
-        m_cover.Collect(pDC, step.m_frames[m_nFrame]);
-        if (useCase.m_nCurrentStep > 0)
-            DrawStill(pDC, useCase.m_steps[size_t(useCase.m_nCurrentStep - 1)], 0);
-        DrawRevealed(pDC, step, m_nFrame);
-        m_cover.Clear();
-    }
-    DrawFrame(pDC, step, m_nFrame, useCase.m_nCurrentStep - useCase.m_nPreviousStep);
-    if (m_nFrame > 0)
+        // The scene the frames revealed so far make over the step before, where this paint reaches.
+        const CStep* previous = useCase.m_nCurrentStep > 0 ? &useCase.m_steps[size_t(useCase.m_nCurrentStep - 1)] : nullptr;
+        m_scene.Reach(previous, step, m_nFrame);
+        if (m_bStarting) {
+            for (CDrawBitmap* motion : m_scene.Motions())
+                motion->StartMotion();
+            m_nMotion = 0;
+        }
+        m_scene.Draw(pDC);
         m_nPaintedFrame = m_nFrame;
+    } else {
+        DrawFrame(pDC, step, m_nFrame, useCase.m_nCurrentStep - useCase.m_nPreviousStep);
+    }
     m_bStarting = false;
     m_bAdvance = false;
-}
-
-void CSceneReveal::DrawStill(CDC* pDC, CStep& step, unsigned frameIndex)
-{
-    if (frameIndex >= step.m_frames.size())
-        return;
-    CRect clip;
-    pDC->GetClipBox(&clip);
-    CFrame& frame = step.m_frames[frameIndex];
-    for (int i = 0; i < frame.GetSize(); ++i) {
-        CDrawObject* object = frame.GetAt(i);
-        if (!m_cover.Hides(pDC, *object) && object->MeetsClip(pDC, clip))
-            object->Draw(pDC);
-    }
-}
-
-void CSceneReveal::DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex)
-{
-    if (m_pLastingStep != &step) {
-        // Which objects of the step's frames last is worked out once per step.
-        m_pLastingStep = &step;
-        m_lasting.assign(step.m_frames.size(), {});
-        for (size_t f = 1; f < step.m_frames.size(); ++f) {
-            const CFrame& frame = step.m_frames[f];
-            for (int i = 0; i < frame.GetSize(); ++i)
-                m_lasting[f].push_back(Lasting(frame.GetAt(i), step.m_frames[0]));
-        }
-    }
-    CRect clip;
-    pDC->GetClipBox(&clip);
-    for (unsigned f = 1; f < frameIndex && f < step.m_frames.size(); ++f) {
-        CFrame& frame = step.m_frames[f];
-        for (int i = 0; i < frame.GetSize(); ++i) {
-            CDrawObject* object = frame.GetAt(i);
-            if (m_lasting[f][size_t(i)] && !m_cover.Hides(pDC, *object) && object->MeetsClip(pDC, clip))
-                object->Draw(pDC);
-        }
-    }
 }
 
 void CSceneReveal::DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int direction)
@@ -110,15 +48,15 @@ void CSceneReveal::DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int dir
     const bool advance = m_bStarting || m_bAdvance;
     if (m_bStarting) {
         for (int i = 0; i < frame.GetSize(); ++i) {
-            if (CDrawBitmap* mover = Mover(frame.GetAt(i)))
+            if (CDrawBitmap* mover = MovingPicture(frame.GetAt(i)))
                 direction < 0 ? mover->JumpToEnd() : mover->Rewind();
         }
     }
     for (int i = 0; i < frame.GetSize(); ++i) {
         CDrawObject* object = frame.GetAt(i);
-        CDrawBitmap* mover = Mover(object);
+        CDrawBitmap* mover = MovingPicture(object);
         if (!mover) {
-            if (object->MeetsClip(pDC, clip))
+            if (object->IsPainted() && object->MeetsClip(pDC, clip))
                 object->Draw(pDC);
             continue;
         }
@@ -138,23 +76,41 @@ void CSceneReveal::DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int dir
     }
 }
 
+bool CSceneReveal::MoveOn(const Window& window)
+{
+    const std::vector<CDrawBitmap*> motions = m_scene.Motions();
+    for (; m_nMotion < motions.size(); ++m_nMotion) {
+        CDrawBitmap* motion = motions[m_nMotion];
+        if (motion->m_nPathPos >= int(motion->m_path.size()))
+            continue;
+        window.invalidate(motion->GetRect());
+        motion->Animate(1);
+        window.invalidate(motion->GetRect());
+        window.updateNow();
+        return true;
+    }
+    return false;
+}
+
 void CSceneReveal::Tick(CUseCase* current, const CRect& client, const Window& window)
 {
-    if (m_nFrame == m_nPaintedFrame) {
+    CStep* step = nullptr;
+    if (current && current->m_nCurrentStep >= 0 && current->m_nCurrentStep < int(current->m_steps.size()))
+        step = &current->m_steps[size_t(current->m_nCurrentStep)];
+    if (m_nFrame == m_nPaintedFrame && !(step && m_nFrame >= 1 && MoveOn(window))) {
         ++m_nFrame;
-        CStep* step = nullptr;
-        if (current && current->m_nCurrentStep >= 0 && current->m_nCurrentStep < int(current->m_steps.size()))
-            step = &current->m_steps[size_t(current->m_nCurrentStep)];
         if (step && m_nFrame < step->m_frames.size()) {
-            CFrame& frame = step->m_frames[m_nFrame];
+            const CFrame& frame = step->m_frames[m_nFrame];
             for (int i = 0; i < frame.GetSize(); ++i) {
-                const CRect r = frame.GetAt(i)->GetRect();
                 CRect visible;
                 // Nothing will be painted for an object off screen: the reveal must not wait for it.
-                if (!visible.IntersectRect(r, client))
+                if (!visible.IntersectRect(frame.GetAt(i)->GetRect(), client))
                     m_nPaintedFrame = m_nFrame;
-                window.invalidate(r);
             }
+            const CStep* previous = current->m_nCurrentStep > 0 ? &current->m_steps[size_t(current->m_nCurrentStep - 1)] : nullptr;
+            m_nMotion = 0;
+            for (const CRect& r : m_scene.Changes(previous, *step, m_nFrame))
+                window.invalidate(r);
             window.updateNow();
         } else {
             // All frames revealed: the screen already shows the accumulated picture.

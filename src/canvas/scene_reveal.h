@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "canvas/frame_cover.h"
+#include "canvas/reveal_scene.h"
 #include "platform/dc.h"
 
 class CDrawObject;
@@ -27,6 +27,7 @@ public:
     {
         m_nFrame = 0;
         m_nPaintedFrame = 1;
+        m_scene.Reset();
     }
     // A new current step: the next full paint shows the step before and the first reveal frame, and
     // starts the step's motions from their beginning.
@@ -36,22 +37,20 @@ public:
         m_nFrame = 1;
         m_bStarting = true;
         m_pMoving = nullptr;
-        m_pLastingStep = nullptr;
+        m_scene.Reset();
+        m_nMotion = 0;
     }
     bool IsIdle() const { return m_nFrame == 0; }
     bool IsRevealing() const { return m_nFrame != 0; }
 
-    // Paints the current case's steps (after background and title): during a reveal the step before and
-    // the frames revealed so far beneath the frame being revealed; otherwise the step picture.
+    // Paints the current case's steps (after background and title): during a reveal the scene the frames
+    // revealed so far make over the step before; otherwise the step picture.
     void PaintSteps(CDC* pDC, CUseCase& useCase);
     // Paints the objects of one frame of a step that meet the clip box. A moving bitmap moves one point
     // on the step's first paint and on each paint a tick asks for (direction < 0 jumps to the end).
     void DrawFrame(CDC* pDC, CStep& step, unsigned frameIndex, int direction);
-    // Paints the objects of one frame that meet the clip box, moving nothing.
-    void DrawStill(CDC* pDC, CStep& step, unsigned frameIndex);
-    // Paints what the reveal frames before frameIndex left on screen for good, where the clip box reaches.
-    void DrawRevealed(CDC* pDC, CStep& step, unsigned frameIndex);
-    // One timer tick: the next reveal frame's rectangles are repainted, or the moving bitmap's next point.
+    // One timer tick: the places the next reveal frame changes are repainted, or a moving picture's next
+    // point.
     void Tick(CUseCase* current, const CRect& client, const Window& window);
 
     CDrawObject* m_pMoving = nullptr;
@@ -61,7 +60,9 @@ public:
     bool m_bAdvance = false;   // the next paint is the one a tick asked for to move the moving bitmap on
 
 private:
-    const CStep* m_pLastingStep = nullptr;   // the step m_lasting describes
-    std::vector<std::vector<char>> m_lasting;  // per frame and object: whether it stays on screen
-    CFrameCover m_cover;                       // while painting beneath a frame: what the frame paints over
+    // Moves the reveal frame's current motion on by a point; false when the frame has none left.
+    bool MoveOn(const Window& window);
+
+    CRevealScene m_scene;
+    size_t m_nMotion = 0;  // which of the revealed frame's motions plays
 };

@@ -9,6 +9,7 @@
 #include "course/use_case.h"
 #include "lessons/lesson_table.h"
 #include "storyboard/build_state.h"
+#include "storyboard/scene_builder.h"
 
 CUseCase* g_pBuildCase = nullptr;
 int g_nLessonCounter = 0;
@@ -55,8 +56,10 @@ void CUseCase::BuildScenesWith(const std::function<void()>& builder)
     m_nPreviousStep = 0;
     if (IsBuilt())
         return;
-    if (builder)
+    if (builder) {
         builder();
+        FinishBuildStep();
+    }
     for (CStep& step : m_steps) {
         for (CFrame& frame : step.m_frames)
             RemoveDuplicateLines(frame);

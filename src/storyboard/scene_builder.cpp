@@ -13,7 +13,26 @@ CFrame& Picture() { return CurrentBuildStep().m_frames.front(); }
 
 CFrame& LastFrame() { return CurrentBuildStep().m_frames.back(); }
 
-void AppendFrame() { CurrentBuildStep().m_frames.emplace_back(); }
+void AppendFrame()
+{
+    CStep& step = CurrentBuildStep();
+    step.m_frames.emplace_back();
+    // The first reveal frame also paints the pictures added before it.
+    if (step.m_frames.size() == 2) {
+        step.m_frames.back() = std::move(step.m_pending);
+        step.m_pending = CFrame();
+    }
+}
+
+// Paints the object in the reveal with the step's latest change, or in its first frame when it has none yet.
+void Reveal(CDrawObject* object)
+{
+    CStep& step = CurrentBuildStep();
+    if (step.GetFrameCount() >= 2)
+        step.m_frames.back().Add(object);
+    else
+        step.m_pending.Add(object);
+}
 
 // The picture on demand: a step without frames gets an empty one.
 void EnsurePicture()
@@ -35,10 +54,49 @@ int AddTwice(CDrawObject* revealCopy, CDrawObject* pictureCopy)
     AppendFrame();
     LastFrame().Add(revealCopy);
     Picture().Add(pictureCopy);
+    revealCopy->m_nPictureIndex = pictureCopy->m_nPictureIndex = Picture().GetSize() - 1;
     return Picture().GetSize() - 1;
 }
 
 CDrawObject* Target(int index) { return Picture().GetAt(index); }
+
+// Where a picture stands once its motions so far have played.
+CPoint Standing(const CDrawObject* object)
+{
+    if (object->GetKind() == KIND_BITMAP) {
+        const auto* bitmap = static_cast<const CDrawBitmap*>(object);
+        if (bitmap->HasPath())
+            return bitmap->m_path.back();
+    }
+    return object->GetRect().TopLeft();
+}
+
+// A copy of the picture's object for a reveal frame, showing that object as it is now.
+CDrawObject* CloneOf(int index)
+{
+    const CDrawObject* target = Target(index);
+    CDrawObject* clone = CloneDrawObject(target);
+    clone->m_nPictureIndex = index;
+    if (target->GetKind() == KIND_BITMAP)
+        static_cast<CDrawBitmap*>(clone)->PlaceAt(Standing(target));
+    if (target->GetKind() == KIND_TEXT) {
+        // A copy makes its frame in the text's colour; the picture's box keeps the pen it was made with.
+        const CPen& pen = static_cast<const CDrawText*>(target)->m_pen;
+        CPen& copied = static_cast<CDrawText*>(clone)->m_pen;
+        copied.DeleteObject();
+        copied.CreatePen(pen.GetStyle(), pen.GetWidth(), pen.GetColor());
+    }
+    return clone;
+}
+
+int IndexOf(const CDrawObject* object)
+{
+    const CFrame& picture = Picture();
+    for (int i = 0; i < picture.GetSize(); ++i)
+        if (picture.GetAt(i) == object)
+            return i;
+    return -1;
+}
 
 // Straight hops from start to end as the movers and the travelling dot make them.
 struct Hops {
@@ -74,17 +132,29 @@ struct Hops {
     }
 };
 
-void Move(CDrawObject* target, CPoint start, const CPlacement& to, double hops)
+void Move(int index, CPoint start, const CPlacement& to, double hops)
 {
+    CDrawObject* target = Target(index);
     const CPoint end = to.GetPoint();
     const Hops h(start, end, hops);
     CPoint p = start;
+    std::vector<CPoint> points;
     for (int k = 0; k < h.count; ++k) {
-        target->MoveTo(CPlacement(p));
+        points.push_back(p);
         h.Advance(p, end);
     }
-    target->MoveTo(to);
+    points.push_back(end);
+    for (const CPoint& point : points)
+        target->MoveTo(CPlacement(point));
+    if (target->GetKind() != KIND_BITMAP)
+        return;
+    // The reveal plays this motion after the step's latest change.
+    auto* motion = static_cast<CDrawBitmap*>(CloneOf(index));
+    motion->m_path = points;
+    motion->PlaceAt(points.front());
+    Reveal(motion);
 }
+
 
 CRect DotRect(CPoint p, int r) { return CRect(p.x - r, p.y - r, p.x + r, p.y + r); }
 
@@ -122,17 +192,20 @@ int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, 
 int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rop)
 {
     EnsurePicture();
-    Picture().Add(new CDrawBitmap(CRect(at.m_x, at.m_y, at.m_x, at.m_y), bitmapId, rop, RGB(0, 255, 0)));
-    return Picture().GetSize() - 1;
+    auto* bitmap = new CDrawBitmap(CRect(at.m_x, at.m_y, at.m_x, at.m_y), bitmapId, rop, RGB(0, 255, 0));
+    Picture().Add(bitmap);
+    const int index = Picture().GetSize() - 1;
+    bitmap->m_nPictureIndex = index;
+    Reveal(CloneOf(index));
+    return index;
 }
 
 void SetObjectText(int index, const CString& text, int newFrame)
 {
     if (newFrame == 1 || CurrentBuildStep().GetFrameCount() == 1)
         AppendFrame();
-    CDrawObject* target = Target(index);
-    target->m_strText = text;
-    LastFrame().Add(CloneDrawObject(target));
+    Target(index)->m_strText = text;
+    LastFrame().Add(CloneOf(index));
 }
 
 COLORREF SetObjectColor(int index, COLORREF color)
@@ -141,14 +214,14 @@ COLORREF SetObjectColor(int index, COLORREF color)
     CDrawObject* target = Target(index);
     const COLORREF old = target->m_crColor;
     target->m_crColor = color;
-    LastFrame().Add(CloneDrawObject(target));
+    LastFrame().Add(CloneOf(index));
     return old;
 }
 
 void RepeatObject(int index)
 {
     EnsureRevealFrame();
-    LastFrame().Add(CloneDrawObject(Target(index)));
+    LastFrame().Add(CloneOf(index));
 }
 
 void RepeatAllObjects()
@@ -156,7 +229,7 @@ void RepeatAllObjects()
     AppendFrame();
     CFrame& picture = Picture();
     for (int i = 0; i < picture.GetSize(); ++i)
-        LastFrame().Add(CloneDrawObject(picture.GetAt(i)));
+        LastFrame().Add(CloneOf(i));
 }
 
 void AddOverlapsToLastFrame(const CDrawObject* object)
@@ -167,7 +240,7 @@ void AddOverlapsToLastFrame(const CDrawObject* object)
         CRect common;
         if (common.IntersectRect(x->GetRect(), object->GetRect()) ||
             (x->GetKind() == KIND_LINE && x->m_nVisible == 1))
-            LastFrame().Add(CloneDrawObject(x));
+            LastFrame().Add(CloneOf(i));
     }
 }
 
@@ -187,18 +260,28 @@ int CountCoincidentLines(const CDrawObject* line)
 
 void HideInLastFrame(CDrawObject* target)
 {
+    const int index = IndexOf(target);
     if (target->GetKind() == KIND_LINE) {
         AddOverlapsToLastFrame(target);
         CDrawObject* clone = CloneDrawObject(target);
+        clone->m_nPictureIndex = index;
         LastFrame().Add(clone);
         // Wipes the line unless two other visible lines lie exactly on it.
         clone->SetVisible(CountCoincidentLines(target));
         return;
     }
     auto* eraser = new CDrawObject(*target);
+    if (target->GetKind() == KIND_BITMAP) {
+        // A picture's rectangle takes its size only when painted: the eraser covers the whole picture.
+        CDrawBitmap fitted(*static_cast<const CDrawBitmap*>(target));
+        fitted.PlaceAt(Standing(target));
+        fitted.FitPicture();
+        eraser->m_rect = fitted.GetRect();
+    }
     eraser->m_strText = "";
     eraser->m_nErase = 1;
     eraser->SetVisible(1);
+    eraser->m_nPictureIndex = index;
     AddOverlapsToLastFrame(eraser);
     LastFrame().Add(eraser);
 }
@@ -211,24 +294,58 @@ void HideObject(int index)
     HideInLastFrame(target);
 }
 
-void NextStepBlank() { ++g_pBuildCase->m_nCurrentStep; }
+void NextStepBlank()
+{
+    FinishBuildStep();
+    ++g_pBuildCase->m_nCurrentStep;
+}
 
 void NextStepCopy()
 {
+    FinishBuildStep();
     ++g_pBuildCase->m_nCurrentStep;
     const size_t cur = size_t(g_pBuildCase->m_nCurrentStep);
-    g_pBuildCase->m_steps[cur].CopyFramesFrom(g_pBuildCase->m_steps[cur - 1], 1);
+    CStep& step = g_pBuildCase->m_steps[cur];
+    const CStep& previous = g_pBuildCase->m_steps[cur - 1];
+    step.CopyFramesFrom(previous, 1);
+    step.m_bContinued = true;
+    // A picture that moved in the step before stands where its motion ended.
+    for (int k = 0; !step.m_frames.empty() && k < Picture().GetSize(); ++k)
+        if (Target(k)->GetKind() == KIND_BITMAP)
+            static_cast<CDrawBitmap*>(Target(k))->PlaceAt(Standing(previous.m_frames.front().GetAt(k)));
+}
+
+void FinishBuildStep()
+{
+    const int cur = g_pBuildCase->m_nCurrentStep;
+    if (cur < 1 || cur >= int(g_pBuildCase->m_steps.size()))
+        return;
+    CStep& step = g_pBuildCase->m_steps[size_t(cur)];
+    const CStep& previous = g_pBuildCase->m_steps[size_t(cur - 1)];
+    if (!step.m_bContinued || step.GetFrameCount() < 2 || previous.m_frames.empty())
+        return;
+    // A text box recoloured in the step before was copied with a frame of its new colour: the reveal's
+    // last frame paints it so, first.
+    const CFrame& before = previous.m_frames.front();
+    int added = 0;
+    for (int i = 0; i < before.GetSize() && i < Picture().GetSize(); ++i) {
+        if (before.GetAt(i)->GetKind() != KIND_TEXT || Target(i)->GetKind() != KIND_TEXT)
+            continue;
+        const auto* was = static_cast<const CDrawText*>(before.GetAt(i));
+        const auto* now = static_cast<const CDrawText*>(Target(i));
+        if (was->m_pen.GetColor() != now->m_pen.GetColor())
+            LastFrame().InsertAt(added++, CloneOf(i));
+    }
 }
 
 void MoveObjectTo(int index, const CPlacement& to, double hops)
 {
-    CDrawObject* target = Target(index);
-    Move(target, target->GetOrigin().GetPoint(), to, hops);
+    Move(index, Standing(Target(index)), to, hops);
 }
 
 void MoveObjectAlong(int index, const CPlacement& from, const CPlacement& to, double hops)
 {
-    Move(Target(index), from.GetPoint(), to, hops);
+    Move(index, from.GetPoint(), to, hops);
 }
 
 void AnimateDot(CPlacement from, CPlacement to, int lag)

@@ -22,6 +22,9 @@ void HideObject(int index);
 
 void NextStepBlank();
 void NextStepCopy();
+// Ends the current step: adds to its reveal what copying the step before changed. The next step's start
+// and the end of a build call it.
+void FinishBuildStep();
 
 void MoveObjectTo(int index, const CPlacement& to, double hops);
 void MoveObjectAlong(int index, const CPlacement& from, const CPlacement& to, double hops);

@@ -21,13 +21,17 @@ CDrawObject* CloneDrawObject(const CDrawObject* source)
     }
 }
 
-CStep::CStep(const CStep& other) : m_lines(other.m_lines), m_nLine(other.m_nLine) { CopyFramesFrom(other, 1); }
+CStep::CStep(const CStep& other) : m_lines(other.m_lines), m_nLine(other.m_nLine), m_bContinued(other.m_bContinued)
+{
+    CopyFramesFrom(other, 1);
+}
 
 CStep& CStep::operator=(const CStep& other)
 {
     if (this != &other) {
         m_lines = other.m_lines;
         m_nLine = other.m_nLine;
+        m_bContinued = other.m_bContinued;
         CopyFramesFrom(other, 1);
     }
     return *this;

@@ -26,6 +26,8 @@ public:
     CDrawObject* operator[](int index) const { return GetAt(index); }
     // Takes ownership of the object.
     void Add(CDrawObject* object) { m_objects.emplace_back(object); }
+    // Takes ownership of the object, painted before the objects at index and after.
+    void InsertAt(int index, CDrawObject* object) { m_objects.emplace(m_objects.begin() + index, object); }
     // Deletes the object at index and closes the gap.
     void RemoveAt(int index) { m_objects.erase(m_objects.begin() + index); }
     void RemoveAll() { m_objects.clear(); }
@@ -65,4 +67,9 @@ public:
     std::vector<CString> m_lines;
     std::vector<CFrame> m_frames;
     int m_nLine = 0;  // the line of the lesson's program this step executes (1-based), or 0
+    // Whether the step starts from a copy of the step before's picture, its objects at the same indices.
+    bool m_bContinued = false;
+    // While the step is built: what its first reveal frame is to paint once it has one (a picture added
+    // while the step has none yet). Not copied.
+    CFrame m_pending;
 };

@@ -10,6 +10,7 @@
 #include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
+#include "object_extent.h"
 
 namespace {
 
@@ -50,20 +51,6 @@ struct Screen {
 private:
     void RepaintNow() { picture.Update([&](CDC* dc) { painter.OnDraw(dc, &useCase); }); }
 };
-
-// Where an object can paint: its rectangle (a line's start point may lie on its edge) and its label.
-QRegion Extent(const CDrawObject* object, const CDC& dc)
-{
-    CRect r = object->GetRect();
-    r.NormalizeRect();
-    r.InflateRect(1, 1);
-    QRegion area(QRect(r.left, r.top, r.Width(), r.Height()));
-    if (!object->m_strText.IsEmpty()) {
-        const CRect label = object->LabelRect(&dc);
-        area += QRect(label.left, label.top, label.Width(), label.Height());
-    }
-    return area;
-}
 
 // Whether the object is one the picture before the step already shows, in the same place and look (a
 // frame repaints such objects around what it adds); a marker paints nothing of its own.
