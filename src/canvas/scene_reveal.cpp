@@ -3,6 +3,14 @@
 
 #include "course/use_case.h"
 
+namespace {
+// The step the current one is revealed over: the one before it, or none for the first.
+const CStep* StepBefore(const CUseCase& useCase)
+{
+    return useCase.m_nCurrentStep > 0 ? &useCase.m_steps[size_t(useCase.m_nCurrentStep - 1)] : nullptr;
+}
+} // namespace
+
 void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
 {
     if (useCase.m_nCurrentStep < 0)
@@ -13,8 +21,7 @@ void CSceneReveal::PaintSteps(CDC* pDC, CUseCase& useCase)
     CStep& step = useCase.m_steps[size_t(useCase.m_nCurrentStep)];
     if (m_nFrame >= 1 && m_nFrame < step.m_frames.size()) {
         // The scene the frames revealed so far make over the step before, where this paint reaches.
-        const CStep* previous = useCase.m_nCurrentStep > 0 ? &useCase.m_steps[size_t(useCase.m_nCurrentStep - 1)] : nullptr;
-        m_scene.Reach(previous, step, m_nFrame);
+        m_scene.Reach(StepBefore(useCase), step, m_nFrame);
         if (m_bStarting) {
             for (CDrawBitmap* motion : m_scene.Motions())
                 motion->StartMotion();
@@ -107,9 +114,8 @@ void CSceneReveal::Tick(CUseCase* current, const CRect& client, const Window& wi
                 if (!visible.IntersectRect(frame.GetAt(i)->GetRect(), client))
                     m_nPaintedFrame = m_nFrame;
             }
-            const CStep* previous = current->m_nCurrentStep > 0 ? &current->m_steps[size_t(current->m_nCurrentStep - 1)] : nullptr;
             m_nMotion = 0;
-            for (const CRect& r : m_scene.Changes(previous, *step, m_nFrame))
+            for (const CRect& r : m_scene.Changes(StepBefore(*current), *step, m_nFrame))
                 window.invalidate(r);
             window.updateNow();
         } else {

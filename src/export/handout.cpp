@@ -2,7 +2,6 @@
 #include "export/handout.h"
 
 #include <QCoreApplication>
-
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
