@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "canvas/placement.h"
+#include "scene/placement.h"
 #include "course/use_case.h"
 #include "storyboard/build_state.h"
 

@@ -6,9 +6,9 @@
 #include <QAccessibleWidget>
 #include <QTreeWidget>
 
-#include "canvas/data_view.h"
-#include "course/kemo_view.h"
-#include "listing/code_view.h"
+#include "views/data_view.h"
+#include "views/kemo_view.h"
+#include "views/code_view.h"
 #include "platform/ui/status_bar.h"
 
 namespace {

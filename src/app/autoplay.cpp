@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "canvas/data_view.h"
-#include "course/kemo_doc.h"
+#include "views/data_view.h"
+#include "views/kemo_doc.h"
 
 namespace {
 constexpr int kPollInterval = 40;

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "canvas/data_view.h"
+#include "views/data_view.h"
 
 CCanvasScroll::CCanvasScroll(CDataView* canvas) : m_pCanvas(canvas)
 {

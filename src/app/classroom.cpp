@@ -16,9 +16,9 @@
 #include "app/app_resources.h"
 #include "app/main_frame.h"
 #include "app/window_place.h"
-#include "canvas/data_view.h"
-#include "course/kemo_view.h"
-#include "listing/code_view.h"
+#include "views/data_view.h"
+#include "views/kemo_view.h"
+#include "views/code_view.h"
 #include "platform/ui/win_app.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "platform/runtime_env.h"
-#include "storyboard/storyboard_json.h"
+#include "course/storyboard_json.h"
 #include "export/export_command.h"
 
 namespace {

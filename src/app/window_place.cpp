@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "app/main_frame.h"
-#include "course/kemo_doc.h"
-#include "course/kemo_view.h"
+#include "views/kemo_doc.h"
+#include "views/kemo_view.h"
 
 namespace {
 const QString kGeometry = QStringLiteral("Window/Geometry");

@@ -67,7 +67,7 @@ void AddLessonWarnings(CLessonScript& script)
         return;
     static const char* const kEmptyCase[] = {"BEGIN_CASE", nullptr};
     std::vector<CDiagnostic> warnings;
-    CUseCase* const previous = g_pBuildCase;
+    CStoryboard* const previous = g_pBuildCase;
     const int counter = g_nLessonCounter;
     for (const CLessonDef& lesson : script.m_lessons) {
         auto scratch = std::make_unique<CUseCase>(kEmptyCase, 0);

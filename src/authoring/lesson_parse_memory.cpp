@@ -374,6 +374,6 @@ void CLessonParser::ParseDelete(COp& op)
     CObjectModel* model = Model(index);
     op.m_kind = COpKind::SETTEXT;
     op.m_strText = (model->m_strLabel.empty() ? "" : model->m_strLabel + ": ") + "freed";
-    op.m_nNumber = 0;
+    op.m_bNewFrame = false;
     PushOp(op);
 }

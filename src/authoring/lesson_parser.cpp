@@ -111,8 +111,8 @@ void CLessonParser::ParseStatement()
         ParseAttributes(op, "picture at size rop");
         break;
     case COpKind::CELLSIZE:
-        op.m_nNumber = ExpectInt(4, 96, "cell size");
-        m_nCellSize = op.m_nNumber;
+        op.m_nCellSize = ExpectInt(4, 96, "cell size");
+        m_nCellSize = op.m_nCellSize;
         break;
     case COpKind::TEXT:
     case COpKind::RECT:
@@ -143,7 +143,7 @@ void CLessonParser::ParseStatement()
     case COpKind::SETTEXT: {
         op.m_nObject = ExpectObject();
         op.m_strText = ExpectText();
-        op.m_nNumber = TakeWord("newframe") ? 1 : 0;
+        op.m_bNewFrame = TakeWord("newframe");
         CObjectModel* model = Model(op.m_nObject);
         if (model && (model->m_kind == COpKind::BITMAP))
             Fail(keyword, "a picture has no text");
@@ -170,7 +170,7 @@ void CLessonParser::ParseStatement()
         break;
     }
     case COpKind::DOT:
-        op.m_nNumber = 3;
+        op.m_nLag = 3;
         ParseAttributes(op, "from to lag");
         if ((op.m_at.m_kind == CPosExpr::CELL && op.m_at.m_strCell.empty()) ||
             (op.m_to.m_kind == CPosExpr::CELL && op.m_to.m_strCell.empty()))
@@ -273,7 +273,7 @@ void CLessonParser::ParseShape(COp& op)
         FailHere(op.m_kind == COpKind::LINE ? "a line needs \"from POSITION\"" : "a position is missing: at CELL");
     if (op.m_kind == COpKind::LINE && op.m_to.m_kind == CPosExpr::CELL && op.m_to.m_strCell.empty())
         FailHere("a line needs \"to POSITION\"");
-    if (op.m_kind == COpKind::BITMAP && op.m_nNumber == 0)
+    if (op.m_kind == COpKind::BITMAP && op.m_nPicture == 0)
         FailHere("a bitmap needs \"picture NUMBER\" or picture \"FILE.png\"");
     ExpectEnd();
     AddObject(op, name);
@@ -399,11 +399,11 @@ void CLessonParser::ParseAttributes(COp& op, const char* allowed)
         } else if (key == "label") {
             op.m_strLabel = ExpectText();
         } else if (key == "hops") {
-            op.m_nNumber = ExpectInt(0, 500, "number of hops");
+            op.m_nHops = ExpectInt(0, 500, "number of hops");
         } else if (key == "lag") {
-            op.m_nNumber = ExpectInt(0, 50, "lag in frames");
+            op.m_nLag = ExpectInt(0, 50, "lag in frames");
         } else if (key == "picture") {
-            op.m_nNumber = int(ExpectPicture(token));
+            op.m_nPicture = int(ExpectPicture(token));
         } else if (key == "in") {
             ExpectIn("an object");
         } else if (key == "rop") {

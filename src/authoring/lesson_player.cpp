@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/placement.h"
+#include "scene/placement.h"
 #include "course/use_case.h"
-#include "storyboard/build_state.h"
+#include "scene/scene_background.h"
 #include "storyboard/scene_builder.h"
 
 namespace {
@@ -122,11 +122,11 @@ void Play(const COp& op)
         CPlacement at = Evaluate(op.m_at);
         at.m_nWidth = op.m_nWidth;
         at.m_nHeight = op.m_nHeight;
-        SetCaseBackground(at, UINT(op.m_nNumber), op.m_crFill, op.m_dwRop);
+        SetCaseBackground(at, UINT(op.m_nPicture), op.m_crFill, op.m_dwRop);
         break;
     }
     case COpKind::CELLSIZE:
-        g_nCellSize = op.m_nNumber;
+        g_nCellSize = op.m_nCellSize;
         break;
     case COpKind::TEXT:
     case COpKind::OUTPUT: {
@@ -156,7 +156,7 @@ void Play(const COp& op)
         AddLine(Evaluate(op.m_at), Evaluate(op.m_to), Text(op.m_strText), op.m_crText);
         break;
     case COpKind::BITMAP:
-        AddBitmap(Evaluate(op.m_at), UINT(op.m_nNumber), op.m_dwRop);
+        AddBitmap(Evaluate(op.m_at), UINT(op.m_nPicture), op.m_dwRop);
         break;
     case COpKind::VAR:
         AddVariable(op);
@@ -180,7 +180,7 @@ void Play(const COp& op)
         SetObjectText(op.m_nObject, Text(op.m_strText), 0);
         break;
     case COpKind::SETTEXT:
-        SetObjectText(op.m_nObject, Text(op.m_strText), op.m_nNumber);
+        SetObjectText(op.m_nObject, Text(op.m_strText), op.m_bNewFrame ? 1 : 0);
         break;
     case COpKind::SETCOLOR:
         SetObjectColor(op.m_nObject, op.m_crText);
@@ -197,15 +197,15 @@ void Play(const COp& op)
     case COpKind::MOVE:
         // A picture already moving in this step goes on from where its motion ends.
         if (const CDrawBitmap* bitmap = MovingBitmap(op.m_nObject))
-            MoveObjectAlong(op.m_nObject, CPlacement(bitmap->m_path.back()), Evaluate(op.m_to), op.m_nNumber);
+            MoveObjectAlong(op.m_nObject, CPlacement(bitmap->m_path.back()), Evaluate(op.m_to), op.m_nHops);
         else
-            MoveObjectTo(op.m_nObject, Evaluate(op.m_to), op.m_nNumber);
+            MoveObjectTo(op.m_nObject, Evaluate(op.m_to), op.m_nHops);
         break;
     case COpKind::MOVE_ALONG:
-        MoveObjectAlong(op.m_nObject, Evaluate(op.m_at), Evaluate(op.m_to), op.m_nNumber);
+        MoveObjectAlong(op.m_nObject, Evaluate(op.m_at), Evaluate(op.m_to), op.m_nHops);
         break;
     case COpKind::DOT:
-        AnimateDot(Evaluate(op.m_at), Evaluate(op.m_to), op.m_nNumber);
+        AnimateDot(Evaluate(op.m_at), Evaluate(op.m_to), op.m_nLag);
         break;
     case COpKind::ARROW:
         AddArrow(op);

@@ -53,7 +53,11 @@ struct COp {
     int m_nFramed = 0;
     int m_nCanvasFont = 0;
     int m_nMargin = 0;
-    int m_nNumber = 0;    // cell size, hops, lag, newframe, picture number
+    int m_nCellSize = 0;  // CELLSIZE: pixels per cell
+    int m_nHops = 0;      // MOVE, MOVE_ALONG: the steps of the motion
+    int m_nLag = 0;       // DOT: frames the dot waits before it sets off
+    bool m_bNewFrame = false;  // SETTEXT: the change opens a frame of its own
+    int m_nPicture = 0;   // BACKGROUND, BITMAP: the picture's number
     DWORD m_dwRop = 0x00CC0020;
     bool m_bShapeBox = false;  // VAR: a rectangle, otherwise an ellipse
     std::string m_strText;     // text, label or value

@@ -7,7 +7,7 @@
 
 #include "canvas/maker.h"
 #include "course/use_case.h"
-#include "storyboard/build_state.h"
+#include "scene/scene_background.h"
 
 namespace {
 void MakeFont(CFont& font, int tenths, int weight)

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "canvas/draw_object.h"
-#include "storyboard/build_state.h"
+#include "scene/draw_object.h"
+#include "scene/scene_background.h"
 #include "storyboard/step.h"
 
 namespace {

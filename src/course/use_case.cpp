@@ -1,11 +1,14 @@
-// The case parse, copying and destruction of a use case.
+// The case parse, building its storyboard, copying and destruction of a use case.
 #include "course/use_case.h"
 
 #include "course/course_scan.h"
+#include "lessons/lesson_table.h"
+#include "storyboard/build_pass.h"
 #include "storyboard/build_state.h"
+#include "storyboard/scene_builder.h"
 
 CUseCase::CUseCase(const char* const* script, int beginIndex)
-    : m_background(CRect(0, 0, 0, 0), 0, SRCCOPY, RGB(0, 255, 0))
+    : CStoryboard(CDrawBitmap(CRect(0, 0, 0, 0), 0, SRCCOPY, RGB(0, 255, 0)))
 {
     m_nLesson = g_nLessonCounter++;
 
@@ -47,8 +50,7 @@ CUseCase::CUseCase(const char* const* script, int beginIndex)
 }
 
 CUseCase::CUseCase(const CUseCase& other)
-    : m_nCurrentStep(other.m_nCurrentStep), m_nPreviousStep(other.m_nPreviousStep),
-      m_background(other.m_background), m_steps(other.m_steps), m_strTitle(other.m_strTitle),
+    : CStoryboard(other), m_nPreviousStep(other.m_nPreviousStep), m_strTitle(other.m_strTitle),
       m_nLesson(other.m_nLesson), m_strName(other.m_strName), m_builder(other.m_builder),
       m_program(other.m_program), m_strInput(other.m_strInput), m_bInputGiven(other.m_bInputGiven)
 {
@@ -70,4 +72,29 @@ bool CUseCase::IsBuilt() const
             return true;
     }
     return false;
+}
+
+void CUseCase::BuildScenes()
+{
+    if (m_builder)
+        BuildScenesWith(m_builder);
+    else
+        BuildScenesWith(GetLessonBuilder(m_nLesson));
+}
+
+void CUseCase::BuildScenesWith(const std::function<void()>& builder)
+{
+    g_pBuildCase = this;
+    m_nCurrentStep = 0;
+    m_nPreviousStep = 0;
+    if (IsBuilt())
+        return;
+    if (builder) {
+        builder();
+        FinishBuildStep();
+    }
+    for (CStep& step : m_steps) {
+        for (CFrame& frame : step.m_frames)
+            RemoveDuplicateLines(frame);
+    }
 }

@@ -1,15 +1,14 @@
-// One lesson of the course ("case"): its identity from the course script, its step indexes,
-// its background picture and its storyboard.
+// One lesson of the course ("case"): its identity from the course script, the step shown and its
+// storyboard, which the built-in lesson of its number or its own builder fills.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "canvas/draw_object.h"
 #include "platform/cstring.h"
-#include "storyboard/step.h"
+#include "storyboard/storyboard.h"
 
-class CUseCase {
+class CUseCase : public CStoryboard {
 public:
     // Parses the case whose "BEGIN_CASE" line is script[beginIndex]; the script ends with a null pointer.
     CUseCase(const char* const* script, int beginIndex);
@@ -24,10 +23,7 @@ public:
     // Whether any step has a frame.
     bool IsBuilt() const;
 
-    int m_nCurrentStep = 0;   // -1 when no step is shown; the builder's step cursor during a build
     int m_nPreviousStep = 0;  // the step current before the last change
-    CDrawBitmap m_background;
-    std::vector<CStep> m_steps;
     CString m_strTitle;
     int m_nLesson = 0;
     CString m_strName;

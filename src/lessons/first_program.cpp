@@ -55,7 +55,7 @@ void BuildFirstProgramLesson()
     CPlacement literalPlace("b2");
     literalPlace.m_nWidth = 7;
     literalPlace.m_crText = RGB(0, 0, 255);
-    literal.Show(literalPlace, 1);
+    literal.Show(literalPlace, CBoxShape::Ellipse);
 
     // "  std::cout << "Hello, world!";"
     NextStepCopy();

@@ -36,14 +36,14 @@ void BuildFunctionCallLesson()
     // 2: int value = 5;
     NextStepCopy();
     CIntVar value(5);
-    value.Show(VarPlace("D5", "value"), 2);
+    value.Show(VarPlace("D5", "value"), CBoxShape::Rectangle);
 
     // 3: int result = square( value ); the argument is copied into the parameter, along main's bar,
     // the call arrow and square's bar.
     NextStepCopy();
     {
         CIntVar x(value);
-        x.Show(VarPlace("J8", "  x"), 1);
+        x.Show(VarPlace("J8", "  x"), CBoxShape::Ellipse);
         const int marker = AddBitmap(value.m_place.ShiftedHalfWidth(), kMarker, SRCAND);
         MoveObjectTo(marker, "C5", 0);
         MoveObjectAlong(marker, "C5", "C7", 0);
@@ -56,7 +56,7 @@ void BuildFunctionCallLesson()
         HideObject(marker);
     }
     CIntVar result(0);
-    result.Show(VarPlace("D11", "  result"), 2);
+    result.Show(VarPlace("D11", "  result"), CBoxShape::Rectangle);
     result = CIntVar(25);
     // The result travels down square's bar, along the return arrow and down main's second bar.
     const int marker = AddBitmap("I8", kMarker, SRCAND);

@@ -65,7 +65,7 @@ void ShowVariable(CStringVar& var, int cell)
     place.m_nHeight = 1;
     place.m_crText = kBlue;
     place.m_strText = c.m_pszLabel;
-    var.Show(place, 2);
+    var.Show(place, CBoxShape::Rectangle);
 }
 
 } // namespace

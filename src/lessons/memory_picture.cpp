@@ -53,14 +53,14 @@ CCpuRegisters::CCpuRegisters(const CString& instructionPointer)
 
 void CCpuRegisters::Show()
 {
-    m_eip.Show(RegisterPlace("c4", "EIP", kBlue), 2);
-    m_instruction.Show(RegisterPlace("c5", "", kRed), 2);
-    m_eax.Show(RegisterPlace("c8", "EAX", kBlue), 2);
-    m_ebx.Show(RegisterPlace("c9", "EBX", kBlue), 2);
-    m_ecx.Show(RegisterPlace("c10", "ECX", kBlue), 2);
-    m_edx.Show(RegisterPlace("c11", "EDX", kBlue), 2);
-    m_esp.Show(RegisterPlace("c13", "ESP", kBlue), 2);
-    m_ebp.Show(RegisterPlace("c14", "EBP", kBlue), 2);
+    m_eip.Show(RegisterPlace("c4", "EIP", kBlue), CBoxShape::Rectangle);
+    m_instruction.Show(RegisterPlace("c5", "", kRed), CBoxShape::Rectangle);
+    m_eax.Show(RegisterPlace("c8", "EAX", kBlue), CBoxShape::Rectangle);
+    m_ebx.Show(RegisterPlace("c9", "EBX", kBlue), CBoxShape::Rectangle);
+    m_ecx.Show(RegisterPlace("c10", "ECX", kBlue), CBoxShape::Rectangle);
+    m_edx.Show(RegisterPlace("c11", "EDX", kBlue), CBoxShape::Rectangle);
+    m_esp.Show(RegisterPlace("c13", "ESP", kBlue), CBoxShape::Rectangle);
+    m_ebp.Show(RegisterPlace("c14", "EBP", kBlue), CBoxShape::Rectangle);
 }
 
 void CCpuRegisters::SetInstruction(const CString& text) { m_instruction = CStringVar(text); }

@@ -43,7 +43,7 @@ void ShowOverCell(CStringVar& var, int cell)
 {
     CPlacement place = CellPlace(cell);
     place.m_strText = "";
-    var.Show(place, 2);
+    var.Show(place, CBoxShape::Rectangle);
 }
 
 } // namespace

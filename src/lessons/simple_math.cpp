@@ -29,24 +29,24 @@ void BuildSimpleMathLesson()
     NextStepCopy();
     const int labelA = AddLabel("M4", 1, "a");
     CIntVar a(2);
-    a.Show(ValuePlace("N4", RGB(0, 0, 255)), 1);
+    a.Show(ValuePlace("N4", RGB(0, 0, 255)), CBoxShape::Ellipse);
 
     // "  int b = 5;"
     NextStepCopy();
     const int labelB = AddLabel("M6", 1, "b");
     CIntVar b(5);
-    b.Show(ValuePlace("N6", RGB(0, 0, 255)), 1);
+    b.Show(ValuePlace("N6", RGB(0, 0, 255)), CBoxShape::Ellipse);
 
     // "  int result = 0;"
     NextStepCopy();
     const int labelResult = AddLabel("L8", 2, "result");
     CIntVar result(0);
-    result.Show(ValuePlace("N8", RGB(0, 0, 255)), 1);
+    result.Show(ValuePlace("N8", RGB(0, 0, 255)), CBoxShape::Ellipse);
 
     // "  result = a + b;"
     NextStepCopy();
     CStringVar expression(CString("a + b"));
-    expression.Show(ValuePlace("S6", RGB(0, 0, 0)), 1);
+    expression.Show(ValuePlace("S6", RGB(0, 0, 0)), CBoxShape::Ellipse);
     expression.m_nSource = a.m_nBox;
     expression = CStringVar(CString("a + b"));
     expression.m_nSource = b.m_nBox;

@@ -99,7 +99,7 @@ void ShowStackCell(CStringVar& cell, int row, const char* address, const char* l
     place.m_nWidth = kStackCellWidth;
     place.m_crText = color;
     place.m_strText = label;
-    cell.Show(place, 2);
+    cell.Show(place, CBoxShape::Rectangle);
 }
 
 // The stack cell goes; the record no longer owns a box to hide.
@@ -168,7 +168,7 @@ void BuildStackFramesLesson()
     CPlacement initializerPlace("Z8");
     initializerPlace.m_nWidth = 3;
     initializerPlace.m_crText = kBlue;
-    initializer.Show(initializerPlace, 1);
+    initializer.Show(initializerPlace, CBoxShape::Ellipse);
     AssignFrom(x, initializer);
     Narrate(narration, 3);
     RepeatAllObjects();
@@ -181,7 +181,7 @@ void BuildStackFramesLesson()
     initializer = CStringVar(CString());
     // A shape of no width at the initializer's spot only carries the value's text during the copy.
     initializerPlace.m_nWidth = 0;
-    initializer.Show(initializerPlace, 1);
+    initializer.Show(initializerPlace, CBoxShape::Ellipse);
     AssignFrom(initializer, x);
     CStringVar parameter("5");
     ShowStackCell(parameter, 7, "0012FDF4", "");
@@ -219,7 +219,7 @@ void BuildStackFramesLesson()
     eaxPlace.m_nWidth = 6;
     eaxPlace.m_crText = kBlue;
     eaxPlace.m_strText = "EAX";
-    eax.Show(eaxPlace, 2);
+    eax.Show(eaxPlace, CBoxShape::Rectangle);
     AssignFrom(eax, parameter);
     AssignText(eax, "25");
     Narrate(narration, 8);

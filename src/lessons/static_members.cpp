@@ -5,7 +5,7 @@
 
 #include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
-#include "storyboard/build_state.h"
+#include "scene/scene_background.h"
 #include "storyboard/scene_builder.h"
 
 namespace {
@@ -44,9 +44,9 @@ void BuildStaticMembersLesson()
     title.m_crFill = GetCaseBackgroundColor();
     AddText(title, 0, 0, 3);
     CIntVar xOrigin(0);
-    xOrigin.Show(VarPlace("M3", 7, "Point::m_x_origin"), 2);
+    xOrigin.Show(VarPlace("M3", 7, "Point::m_x_origin"), CBoxShape::Rectangle);
     CIntVar yOrigin(0);
-    yOrigin.Show(VarPlace("M4", 7, "Point::m_y_origin"), 2);
+    yOrigin.Show(VarPlace("M4", 7, "Point::m_y_origin"), CBoxShape::Rectangle);
 
     // 2: // main.cpp
     NextStepCopy();
@@ -55,9 +55,9 @@ void BuildStaticMembersLesson()
     NextStepCopy();
     {
         CIntVar x(5);
-        x.Show(VarPlace("J6", 3, "x"), 1);
+        x.Show(VarPlace("J6", 3, "x"), CBoxShape::Ellipse);
         CIntVar y(10);
-        y.Show(VarPlace("J7", 3, "y"), 1);
+        y.Show(VarPlace("J7", 3, "y"), CBoxShape::Ellipse);
         const int marker = AddBitmap(MarkerPoint(x), kMarker, SRCAND);
         MoveObjectTo(marker, MarkerPoint(xOrigin), 10);
         MoveObjectAlong(marker, MarkerPoint(y), MarkerPoint(yOrigin), 10);
@@ -73,15 +73,15 @@ void BuildStaticMembersLesson()
     // The object's members hold whatever the memory held.
     CIntVar pt1x(3847);
     CIntVar pt1y(2138);
-    pt1x.Show(VarPlace("C8", 5, "pt1.m_x"), 2);
-    pt1y.Show(VarPlace("C9", 5, "pt1.m_y"), 2);
+    pt1x.Show(VarPlace("C8", 5, "pt1.m_x"), CBoxShape::Rectangle);
+    pt1y.Show(VarPlace("C9", 5, "pt1.m_y"), CBoxShape::Rectangle);
 
     // 5: Point pt2;
     NextStepCopy();
     CIntVar pt2x(9902);
     CIntVar pt2y(4750);
-    pt2x.Show(VarPlace("C11", 5, "pt2.m_x"), 2);
-    pt2y.Show(VarPlace("C12", 5, "pt2.m_y"), 2);
+    pt2x.Show(VarPlace("C11", 5, "pt2.m_x"), CBoxShape::Rectangle);
+    pt2y.Show(VarPlace("C12", 5, "pt2.m_y"), CBoxShape::Rectangle);
 
     // 6: pt1.m_x = m_x_origin;
     NextStepCopy();

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 
-#include "canvas/placement.h"
+#include "scene/placement.h"
 #include "storyboard/scene_builder.h"
+
+// The outline of a variable's box.
+enum class CBoxShape { Ellipse = 1, Rectangle = 2 };
 
 // The text colour of a box while a new value travels to it.
 constexpr COLORREF kHighlightGrey = RGB(200, 200, 200);
@@ -23,14 +26,14 @@ public:
             HideObject(m_nBox);
     }
 
-    // Adds the box: a rectangle for shape 2, an ellipse otherwise. When the placement names a source
-    // object, the box appears empty, a dot travels to it, and then the box shows its text.
-    int Show(const CPlacement& place, int shape)
+    // Adds the box with the given outline. When the placement names a source object, the box appears
+    // empty, a dot travels to it, and then the box shows its text.
+    int Show(const CPlacement& place, CBoxShape shape)
     {
         m_place = place;
         m_strLabel = place.m_strText;
         auto add = [&](const CString& text) {
-            return shape == 2 ? AddRectangle(place, place.m_nWidth, text, place.m_crText)
+            return shape == CBoxShape::Rectangle ? AddRectangle(place, place.m_nWidth, text, place.m_crText)
                               : AddCircle(place, place.m_nWidth, text, place.m_crText);
         };
         if (place.m_nSource == -1) {

@@ -1,4 +1,4 @@
-// Build state, the case background colour and the build pass.
+// Build state, the background colour it gives the scene, and the build pass.
 #include "storyboard/build_pass.h"
 
 #include <algorithm>
@@ -6,20 +6,27 @@
 #include <tuple>
 #include <vector>
 
-#include "course/use_case.h"
-#include "lessons/lesson_table.h"
 #include "storyboard/build_state.h"
 #include "storyboard/scene_builder.h"
+#include "storyboard/storyboard.h"
 
-CUseCase* g_pBuildCase = nullptr;
+CStoryboard* g_pBuildCase = nullptr;
 int g_nLessonCounter = 0;
 
-COLORREF GetCaseBackgroundColor()
+namespace {
+
+COLORREF BuildCaseBackground()
 {
     if (g_pBuildCase == nullptr)
         return GetSysColor(COLOR_WINDOW);
     return g_pBuildCase->m_background.m_crColor;
 }
+
+// Set during static initialisation, before any lesson is built; this file defines g_pBuildCase, so every
+// program that can set a case links it.
+const bool g_bBackgroundSourceSet = (SetCaseBackgroundSource(&BuildCaseBackground), true);
+
+}  // namespace
 
 void RemoveDuplicateLines(CFrame& frame)
 {
@@ -39,29 +46,4 @@ void RemoveDuplicateLines(CFrame& frame)
     }
     if (any)
         frame.RemoveMarked(doomed);
-}
-
-void CUseCase::BuildScenes()
-{
-    if (m_builder)
-        BuildScenesWith(m_builder);
-    else
-        BuildScenesWith(GetLessonBuilder(m_nLesson));
-}
-
-void CUseCase::BuildScenesWith(const std::function<void()>& builder)
-{
-    g_pBuildCase = this;
-    m_nCurrentStep = 0;
-    m_nPreviousStep = 0;
-    if (IsBuilt())
-        return;
-    if (builder) {
-        builder();
-        FinishBuildStep();
-    }
-    for (CStep& step : m_steps) {
-        for (CFrame& frame : step.m_frames)
-            RemoveDuplicateLines(frame);
-    }
 }

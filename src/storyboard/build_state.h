@@ -1,17 +1,15 @@
 // State shared while lessons build their storyboards and while the canvas paints them.
 #pragma once
 
-#include "platform/types.h"
+#include "scene/scene_background.h"
 
-class CUseCase;
+class CStoryboard;
 
-// The case under construction, or the case selected last. Null until the first selection.
-extern CUseCase* g_pBuildCase;
+// The storyboard under construction: the case built or selected last. Null until the first selection.
+// Scene objects take its background colour (GetCaseBackgroundColor), or the window colour while it is null.
+extern CStoryboard* g_pBuildCase;
 // Counts the cases the course parse has made; a new document resets it.
 extern int g_nLessonCounter;
-
-// The background colour of the case built or selected last, or the window colour before any.
-COLORREF GetCaseBackgroundColor();
 
 // Keeps the build state of the window's lesson while other cases are parsed, built and painted (an
 // export, a print) and puts it back when it goes, so that nothing of theirs reaches the window.
@@ -27,6 +25,6 @@ public:
     CBuildStateKeeper& operator=(const CBuildStateKeeper&) = delete;
 
 private:
-    CUseCase* m_pCase;
+    CStoryboard* m_pCase;
     int m_nCounter;
 };

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "course/use_case.h"
+#include "storyboard/storyboard.h"
 #include "storyboard/build_state.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // Objects are addressed by their index in the current step picture. Arguments are not checked.
 #pragma once
 
-#include "canvas/draw_object.h"
-#include "canvas/placement.h"
+#include "scene/draw_object.h"
+#include "scene/placement.h"
 #include "storyboard/step.h"
 
 int AddText(const CPlacement& at, int framed, int useDcFont, int margin);

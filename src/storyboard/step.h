@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/draw_object.h"
+#include "scene/draw_object.h"
 #include "platform/cstring.h"
 
 // A new object of the source's class, made with that class's copy constructor; null for an unknown kind.

@@ -17,11 +17,11 @@
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
 #include "canvas/canvas_painter.h"
-#include "canvas/data_view.h"
-#include "course/kemo_doc.h"
-#include "course/kemo_view.h"
+#include "views/data_view.h"
+#include "views/kemo_doc.h"
+#include "views/kemo_view.h"
 #include "course/use_case.h"
-#include "listing/code_view.h"
+#include "views/code_view.h"
 #include "test_support.h"
 
 inline COLORREF Pixel(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }

@@ -11,7 +11,7 @@
 #include "app/command_line.h"
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
-#include "course/kemo_doc.h"
+#include "views/kemo_doc.h"
 #include "platform/runtime_env.h"
 #include "platform/ui/document.h"
 #include "platform/ui/view.h"

@@ -68,7 +68,7 @@ TEST(LessonLimits, APictureIsDecodedOnceAndFreedWithItsLastLesson)
     ASSERT_EQ(first->m_pictures.size(), 1u);
     const UINT id = first->m_pictures[0]->m_nId;
     for (const COp& op : first->m_lessons[0].m_steps[0].m_ops)
-        ASSERT_EQ(UINT(op.m_nNumber), id);
+        ASSERT_EQ(UINT(op.m_nPicture), id);
     // A reload of the unchanged file shares the decoded picture.
     auto second = std::make_unique<CLessonScript>(ParseLessonText(text, QStringLiteral("t.lesson"), dir.path()));
     EXPECT_EQ(second->m_pictures[0]->m_nId, id);

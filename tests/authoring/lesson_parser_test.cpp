@@ -152,7 +152,7 @@ TEST(LessonParser, PicturesStayInsideTheFilesFolder)
         const CLessonScript s = ParseLessonText(file, QStringLiteral("t.lesson"), root.path());
         if (!k.m_pszMessage) {
             ASSERT_FALSE(s.HasErrors()) << s.m_diagnostics[0].m_strMessage;
-            const UINT id = UINT(s.m_lessons[0].m_steps[0].m_ops[0].m_nNumber);
+            const UINT id = UINT(s.m_lessons[0].m_steps[0].m_ops[0].m_nPicture);
             CBitmap bitmap;
             ASSERT_TRUE(bitmap.LoadBitmap(id));
             EXPECT_EQ(bitmap.GetImage()->size(), QSize(4, 3));

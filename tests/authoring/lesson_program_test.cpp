@@ -9,7 +9,7 @@
 #include "authoring/lesson_parser.h"
 #include "authoring/lesson_player.h"
 #include "course/use_case.h"
-#include "storyboard/storyboard_json.h"
+#include "course/storyboard_json.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "authoring/lesson_player.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
-#include "storyboard/storyboard_json.h"
+#include "course/storyboard_json.h"
 
 namespace {
 

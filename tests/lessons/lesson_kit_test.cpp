@@ -36,14 +36,14 @@ TEST_F(LessonKit, BoxTextsAndShapes)
 {
     CIntVar plain(2);
     CPlacement place("f2");
-    EXPECT_EQ(Pic(plain.Show(place, 1))->m_strText, "2");
+    EXPECT_EQ(Pic(plain.Show(place, CBoxShape::Ellipse))->m_strText, "2");
     EXPECT_EQ(Pic(plain.m_nBox)->GetKind(), KIND_CIRCLE);
 
     CStringVar reg(CString("00411A10"));
     CPlacement labelled("f4");
     labelled.m_strText = "EIP";
     labelled.m_nWidth = 6;
-    EXPECT_EQ(Pic(reg.Show(labelled, 2))->m_strText, "EIP == 00411A10");
+    EXPECT_EQ(Pic(reg.Show(labelled, CBoxShape::Rectangle))->m_strText, "EIP == 00411A10");
     EXPECT_EQ(Pic(reg.m_nBox)->GetKind(), KIND_RECTANGLE);
     EXPECT_EQ(Pic(reg.m_nBox)->GetRect().Width(), 6 * 24);
     plain.m_nBox = reg.m_nBox = -1;  // keep both on screen
@@ -55,7 +55,7 @@ TEST_F(LessonKit, ShowWithASourceAddsTheBoxEmptyThenTheDotThenTheText)
     CPlacement place("h2");
     place.m_nSource = m_nSource;
     const int before = Frames();
-    v.Show(place, 1);
+    v.Show(place, CBoxShape::Ellipse);
     const CFrame& add = Step().m_frames[size_t(before)];
     EXPECT_TRUE(add[0]->m_strText.IsEmpty());     // the box appears empty
     EXPECT_EQ(Pic(v.m_nBox)->m_strText, "7");     // and ends with its value
@@ -75,7 +75,7 @@ TEST_F(LessonKit, Assignments)
     EXPECT_EQ(Frames(), frames);  // never shown: only the value changes
 
     CIntVar v(0);
-    v.Show(CPlacement("h2"), 1);
+    v.Show(CPlacement("h2"), CBoxShape::Ellipse);
     const COLORREF color = Pic(v.m_nBox)->m_crColor;
     const int before = Frames();
     v = CIntVar(3);  // no source: grey, then back, no dot; painted with the box's own frame
@@ -101,12 +101,12 @@ TEST_F(LessonKit, DestroyingAVariableHidesItsBoxUnlessKept)
     int box = -1;
     {
         CIntVar v(1);
-        box = v.Show(CPlacement("h2"), 1);
+        box = v.Show(CPlacement("h2"), CBoxShape::Ellipse);
     }
     EXPECT_EQ(Pic(box)->GetVisible(), 0);
     {
         CIntVar kept(1);
-        box = kept.Show(CPlacement("h4"), 1);
+        box = kept.Show(CPlacement("h4"), CBoxShape::Ellipse);
         kept.m_nBox = -1;
     }
     EXPECT_EQ(Pic(box)->GetVisible(), 1);

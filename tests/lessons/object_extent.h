@@ -3,7 +3,7 @@
 
 #include <QRegion>
 
-#include "canvas/draw_object.h"
+#include "scene/draw_object.h"
 
 // Its rectangle grown by a pixel (a line's start point may lie on its edge) and its label.
 inline QRegion Extent(const CDrawObject* object, const CDC& dc)

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "course/kemo_doc.h"
-#include "listing/code_view.h"
+#include "views/kemo_doc.h"
+#include "views/code_view.h"
 #include "listing/split_step.h"
 #include "platform/ui/create_context.h"
 #include "storyboard/build_state.h"

@@ -5,8 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QTest>
 
-#include "course/kemo_doc.h"
-#include "listing/code_view.h"
+#include "views/kemo_doc.h"
+#include "views/code_view.h"
 #include "platform/ui/create_context.h"
 #include "storyboard/build_state.h"
 

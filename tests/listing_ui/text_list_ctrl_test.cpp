@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "listing/text_list_ctrl.h"
+#include "views/text_list_ctrl.h"
 #include "platform/dc.h"
 #include "storyboard/step.h"
 

@@ -17,8 +17,8 @@
 #include <random>
 #include <sstream>
 
-#include "canvas/data_view.h"
-#include "course/kemo_doc.h"
+#include "views/data_view.h"
+#include "views/kemo_doc.h"
 #include "soak_actions.h"
 
 namespace {

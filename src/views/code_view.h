@@ -3,7 +3,7 @@
 // step here, and only here; stepping past either end starts the lesson over.
 #pragma once
 
-#include "listing/text_list_ctrl.h"
+#include "views/text_list_ctrl.h"
 #include "platform/ui/view.h"
 
 class CKemoDoc;

@@ -1,10 +1,10 @@
 // The code listing pane: filling the list, stepping and restarting.
-#include "listing/code_view.h"
+#include "views/code_view.h"
 
 #include <string>
 
-#include "course/kemo_doc.h"
-#include "listing/list_accessible.h"
+#include "views/kemo_doc.h"
+#include "views/list_accessible.h"
 
 CKemoDoc* CCodeView::GetDocument() const { return static_cast<CKemoDoc*>(CView::GetDocument()); }
 

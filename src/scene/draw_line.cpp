@@ -1,6 +1,6 @@
 // Lines between two placements.
-#include "canvas/draw_object.h"
-#include "storyboard/build_state.h"
+#include "scene/draw_object.h"
+#include "scene/scene_background.h"
 
 CDrawLine::CDrawLine(const CPlacement& from, const CPlacement& to, const CString& text, COLORREF color)
     : CDrawObject(CRect(from.m_x, from.m_y, to.m_x, to.m_y), text, color), m_from(from), m_to(to)

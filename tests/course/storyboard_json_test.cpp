@@ -9,7 +9,7 @@
 #include "course/use_case.h"
 #include "storyboard/build_state.h"
 #include "storyboard/scene_builder.h"
-#include "storyboard/storyboard_json.h"
+#include "course/storyboard_json.h"
 
 namespace {
 const char* const kScript[] = {"BEGIN_CASE", "NAME = j \"quoted\"", "TITLE = T", "CODE_TEXT =", "a\tb", "\\c",

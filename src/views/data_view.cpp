@@ -1,10 +1,10 @@
 // The canvas window: paints through the canvas painter and drives the reveal from its timer.
-#include "canvas/data_view.h"
+#include "views/data_view.h"
 
 #include "canvas/picture_size.h"
 
-#include "app/about_dlg.h"
-#include "course/kemo_doc.h"
+#include "platform/ui/frame_wnd.h"
+#include "views/kemo_doc.h"
 #include "course/step_text.h"
 
 #include <QWidget>
@@ -174,8 +174,9 @@ void CDataView::RequestStep(LPARAM hint)
 void CDataView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (!CurrentCase()) {
-        CAboutDlg about;
-        about.DoModal();
+        // Without a lesson the canvas shows the start screen, whose click opens the About box.
+        if (CFrameWnd* frame = GetParentFrame())
+            frame->RouteCommand(ID_APP_ABOUT);
     } else {
         RequestStep(HINT_STEP_FORWARD);
     }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "canvas/placement.h"
+#include "scene/placement.h"
 #include "platform/dc.h"
 #include "platform/gdi.h"
 

@@ -1,5 +1,5 @@
 // Bitmaps from the program's resources, optionally moving along a path one point per paint.
-#include "canvas/draw_object.h"
+#include "scene/draw_object.h"
 
 CDrawBitmap::CDrawBitmap(const CRect& rect, UINT bitmapId, DWORD rop, COLORREF color)
     : CDrawObject(rect, CString(), color), m_nBitmapId(bitmapId), m_dwRop(rop)

@@ -1,5 +1,5 @@
 // The kept pictures of opaque objects, bounded in size.
-#include "canvas/object_pictures.h"
+#include "scene/picture_cache.h"
 
 #include <unordered_map>
 
@@ -35,7 +35,7 @@ std::string FontKey(const CFont* font)
     return std::to_string(f.pixelSize()) + ',' + std::to_string(f.weight()) + ',' + f.family().toStdString();
 }
 
-void PaintOpaque(CDC* pDC, const CRect& rect, const std::string& key, const std::function<void()>& paint)
+void PaintThroughCache(CDC* pDC, const CRect& rect, const std::string& key, const std::function<void()>& paint)
 {
     if (pDC->GetScale() != 1.0 || rect.IsRectEmpty()) {
         paint();

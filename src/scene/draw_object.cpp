@@ -1,8 +1,8 @@
 // Geometry and painting of the plain object, the ellipse and the rectangle.
-#include "canvas/draw_object.h"
+#include "scene/draw_object.h"
 
-#include "canvas/object_pictures.h"
-#include "storyboard/build_state.h"
+#include "scene/picture_cache.h"
+#include "scene/scene_background.h"
 
 CDrawObject::CDrawObject(const CRect& rect, const CString& text, COLORREF color)
     : m_rect(rect), m_strText(text), m_crColor(color)
@@ -102,7 +102,7 @@ void CDrawRectangle::Draw(CDC* pDC)
     const std::string key = "rectangle," + std::to_string(pen->GetColor()) + ',' + std::to_string(pen->GetWidth()) +
                             ',' + std::to_string(pDC->GetCurrentBrush()->GetColor()) + ',' +
                             std::to_string(m_crColor) + ',' + FontKey(pDC->GetCurrentFont()) + '|' + m_strText.str();
-    PaintOpaque(pDC, m_rect, key, paint);
+    PaintThroughCache(pDC, m_rect, key, paint);
     if (!m_strText.IsEmpty()) {
         // The colours the label leaves selected.
         pDC->SetTextColor(m_crColor);

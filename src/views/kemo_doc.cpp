@@ -1,5 +1,5 @@
 // Lesson selection and the registry.
-#include "course/kemo_doc.h"
+#include "views/kemo_doc.h"
 
 #include "authoring/lesson_file_watcher.h"
 

@@ -1,5 +1,5 @@
 // JSON writer for storyboards; keys keep the order in which they are documented.
-#include "storyboard/storyboard_json.h"
+#include "course/storyboard_json.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // The code listing's accessible list and items.
-#include "listing/list_accessible.h"
+#include "views/list_accessible.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
 
-#include "listing/text_list_ctrl.h"
+#include "views/text_list_ctrl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Opening a learner's C++ program in the window: its input asked for, the trace run off the window's thread
 // with progress and Cancel, and the lesson text it gives.
-#include "course/program_trace.h"
+#include "views/program_trace.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

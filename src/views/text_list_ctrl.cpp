@@ -1,5 +1,5 @@
 // Measuring and painting the steps of the code listing.
-#include "listing/text_list_ctrl.h"
+#include "views/text_list_ctrl.h"
 
 #include <algorithm>
 #include <cmath>

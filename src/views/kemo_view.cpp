@@ -1,9 +1,9 @@
 // Rebuilding the topic tree and selecting lessons from it.
-#include "course/kemo_view.h"
+#include "views/kemo_view.h"
 
 #include "course/course_scan.h"
 #include "course/course_script.h"
-#include "course/kemo_doc.h"
+#include "views/kemo_doc.h"
 
 #include <QTreeWidget>
 

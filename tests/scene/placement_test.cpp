@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "canvas/placement.h"
+#include "scene/placement.h"
 #include "storyboard/build_state.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Text boxes: a framed or plain fill with word-wrapped text inside a margin.
-#include "canvas/draw_object.h"
+#include "scene/draw_object.h"
 
 #include <cstring>
 #include <string>
 
-#include "canvas/object_pictures.h"
+#include "scene/picture_cache.h"
 
 CDrawText::CDrawText(const CRect& rect, const CString& text, COLORREF textColor, COLORREF fillColor,
                      BYTE framed, BYTE useDcFont, int margin)
@@ -75,7 +75,7 @@ void CDrawText::Draw(CDC* pDC)
                             std::to_string(m_pen.GetColor()) + ',' + std::to_string(m_pen.GetStyle()) + ',' +
                             std::to_string(m_pen.GetWidth()) + ',' + std::to_string(m_brush.GetColor()) + ',' +
                             FontKey(m_bUseDcFont ? pDC->GetCurrentFont() : &m_font) + '|' + m_strText.str();
-    PaintOpaque(pDC, m_rect, key, paint);
+    PaintThroughCache(pDC, m_rect, key, paint);
     // The colours the paint leaves selected.
     pDC->SetTextColor(m_crColor);
     pDC->SetBkColor(m_crFill);

@@ -1,10 +1,10 @@
 // Placement defaults and cell-name resolution.
-#include "canvas/placement.h"
+#include "scene/placement.h"
 
 #include <cctype>
 #include <cstdlib>
 
-#include "storyboard/build_state.h"
+#include "scene/scene_background.h"
 
 int g_nCellSize = 24;
 

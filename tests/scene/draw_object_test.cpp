@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "canvas/draw_object.h"
+#include "scene/draw_object.h"
 #include "platform/dc.h"
 #include "storyboard/build_state.h"
 
