@@ -2,7 +2,7 @@
 KEMO_PACKAGES=(cmake ninja-build g++ gdb bubblewrap pkg-config qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev
                fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick python3 locales
                appstream desktop-file-utils lintian help2man libxml2-utils dpkg-dev shared-mime-info file
-               libgif-dev poppler-utils python3-html5lib chromium chromium-driver python3-selenium
+               libgif-dev poppler-utils python3-html5lib clang-format chromium chromium-driver python3-selenium
                dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 kemo_install_packages() {
