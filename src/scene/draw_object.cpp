@@ -1,7 +1,7 @@
 // Geometry and painting of the plain object, the ellipse and the rectangle.
 #include "scene/draw_object.h"
 
-#include "scene/picture_cache.h"
+#include "scene/object_pictures.h"
 #include "scene/scene_background.h"
 
 CDrawObject::CDrawObject(const CRect& rect, const CString& text, COLORREF color)

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "scene/picture_cache.h"
+#include "scene/object_pictures.h"
 
 CDrawText::CDrawText(const CRect& rect, const CString& text, COLORREF textColor, COLORREF fillColor,
                      BYTE framed, BYTE useDcFont, int margin)

@@ -1,5 +1,5 @@
 // The kept pictures of opaque objects, bounded in size.
-#include "scene/picture_cache.h"
+#include "scene/object_pictures.h"
 
 #include <unordered_map>
 
