@@ -23,13 +23,13 @@
 #include <functional>
 #include <vector>
 
+#include "app/runtime_env.h"
 #include "canvas/canvas_painter.h"
 #include "canvas/export_all.h"
 #include "canvas/lesson_export.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "platform/picture_cache.h"
-#include "platform/runtime_env.h"
 
 namespace {
 
