@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <optional>
 
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/document.h"
