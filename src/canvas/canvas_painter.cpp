@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "canvas/maker.h"
 #include "course/use_case.h"
+#include "lessons/maker.h"
 #include "storyboard/build_state.h"
 
 namespace {
