@@ -2,12 +2,12 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include "app/runtime_env.h"
 #include "canvas/canvas_painter.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "listing/keywords.h"
 #include "listing/split_step.h"
-#include "platform/runtime_env.h"
 
 namespace {
 

@@ -23,13 +23,13 @@
 #include <functional>
 #include <vector>
 
+#include "app/runtime_env.h"
 #include "canvas/canvas_painter.h"
 #include "canvas/export_all.h"
 #include "canvas/lesson_export.h"
-#include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
-#include "platform/runtime_env.h"
+#include "platform/picture_cache.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::pair<double, double> Interleaved(int rounds, const std::function<void()>& w
     return {Median(w), Median(f)};
 }
 
-void FullPaint(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase* c)
+void FullPaint(CCanvasPainter& painter, CPictureCache& picture, CUseCase* c)
 {
     painter.m_reveal.SetIdle();
     picture.InvalidateAll();
@@ -85,7 +85,7 @@ void PaintBench(std::vector<std::unique_ptr<CUseCase>>& cases)
             c->m_nPreviousStep = s - 1;
             for (int k = 0; k < 2; ++k) {
                 CCanvasPainter painter;
-                CRetainedPicture picture(sizes[k]);
+                CPictureCache picture(sizes[k]);
                 FullPaint(painter, picture, c.get());  // motions rest at their ends
                 const auto [ms, floor] = Interleaved(15, [&] { FullPaint(painter, picture, c.get()); },
                                                      [&] { FullPaint(painter, picture, nullptr); });
@@ -156,7 +156,7 @@ void TickBench(std::vector<std::unique_ptr<CUseCase>>& cases)
         std::vector<std::pair<int, int>> where;
         for (int play = 0; play < 5; ++play) {
             CCanvasPainter painter;
-            CRetainedPicture picture(QSize(800, 466));
+            CPictureCache picture(QSize(800, 466));
             size_t n = 0;
             for (int s = 0; s < int(c->m_steps.size()); ++s) {
                 c->m_nCurrentStep = s;
@@ -216,7 +216,7 @@ void ExportBench(std::vector<std::unique_ptr<CUseCase>>& cases, const char* name
     QTemporaryDir dir;
     auto play = [&](const std::function<void(const QImage&, int)>& frame) {
         CCanvasPainter painter;
-        CRetainedPicture picture(QSize(800, 466));
+        CPictureCache picture(QSize(800, 466));
         int n = 0;
         for (int s = 0; s < int(c->m_steps.size()); ++s) {
             c->m_nCurrentStep = s;

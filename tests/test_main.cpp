@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include "platform/runtime_env.h"
+#include "app/runtime_env.h"
 
 int main(int argc, char** argv)
 {

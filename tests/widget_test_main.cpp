@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/runtime_env.h"
+#include "app/runtime_env.h"
 
 namespace {
 // With QT_FATAL_WARNINGS set, every Qt warning ends the run, except the offscreen platform's notices

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "canvas/maker.h"
+#include "lessons/maker.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) { RegisterAppResources(); }
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "app/runtime_env.h"
 #include "app/translations.h"
-#include "platform/runtime_env.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "authoring/lesson_parser.h"
 #include "authoring/lesson_player.h"
 #include "course/use_case.h"
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 
 bool CLessonDocument::Load(const QString& path, std::string* errors)
 {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "authoring/lesson_parser_impl.h"
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 
 namespace {
 

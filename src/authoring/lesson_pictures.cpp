@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 #include "platform/gdi.h"
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 
 namespace {
 // Pictures of lesson files get numbers far above the built-in ones; a file that changed gets a new

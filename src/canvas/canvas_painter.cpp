@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "canvas/maker.h"
 #include "course/use_case.h"
+#include "lessons/maker.h"
 #include "scene/scene_background.h"
 
 namespace {

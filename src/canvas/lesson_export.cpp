@@ -1,4 +1,4 @@
-// Lesson export: drives the canvas's paint and timer logic over a retained picture.
+// Lesson export: drives the canvas's paint and timer logic over a picture cache.
 #include "canvas/lesson_export.h"
 
 #include <QCoreApplication>
@@ -7,14 +7,14 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/png_frames.h"
-#include "canvas/retained_picture.h"
 #include "course/use_case.h"
+#include "platform/picture_cache.h"
 
 namespace {
 constexpr int kMaxTicksPerStep = 5000;  // a reveal or a motion that never ends is cut off here
 } // namespace
 
-int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& c, int maxTicks,
+int PlayStep(CCanvasPainter& painter, CPictureCache& picture, CUseCase& c, int maxTicks,
              const std::function<bool(int)>& shown)
 {
     auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
@@ -44,7 +44,7 @@ QString NoMemoryForPicture(QSize size)
 
 bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* error, const FrameWriter& write)
 {
-    auto save = [&](const CRetainedPicture& picture, const QString& path, QString* message) {
+    auto save = [&](const CPictureCache& picture, const QString& path, QString* message) {
         return write ? write(picture.Image(), path, message) : WritePng(picture.Image(), path, message);
     };
     if (!QDir().mkpath(dir)) {
@@ -53,7 +53,7 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
         return false;
     }
     CCanvasPainter painter;
-    CRetainedPicture picture(canvasSize);
+    CPictureCache picture(canvasSize);
     if (picture.Image().isNull()) {
         if (error)
             *error = NoMemoryForPicture(canvasSize);

@@ -7,13 +7,13 @@
 #include <functional>
 
 class CCanvasPainter;
-class CRetainedPicture;
+class CPictureCache;
 class CUseCase;
 
 // Plays the case's current step as the canvas does: a full paint that starts the reveal, then timer
 // ticks until the canvas is still or maxTicks have passed. shown(tick) runs after the paint (tick 0) and
 // after each tick; returning false stops the play. Returns the number of ticks.
-int PlayStep(CCanvasPainter& painter, CRetainedPicture& picture, CUseCase& useCase, int maxTicks,
+int PlayStep(CCanvasPainter& painter, CPictureCache& picture, CUseCase& useCase, int maxTicks,
              const std::function<bool(int tick)>& shown);
 
 // The message for a picture of the size that could not be made (too little memory).

@@ -1,4 +1,4 @@
-// Lesson frames: the canvas's painter and reveal over a retained picture, and the change between pictures.
+// Lesson frames: the canvas's painter and reveal over a picture cache, and the change between pictures.
 #include "export/lesson_frames.h"
 
 #include <cstring>
@@ -6,8 +6,8 @@
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_export.h"
 #include "canvas/picture_size.h"
-#include "canvas/retained_picture.h"
 #include "course/use_case.h"
+#include "platform/picture_cache.h"
 #include "storyboard/build_state.h"
 
 namespace {
@@ -53,7 +53,7 @@ bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CLesson
     CBuildStateKeeper keeper;
     g_pBuildCase = &c;
     CCanvasPainter painter;
-    CRetainedPicture picture(canvasSize);
+    CPictureCache picture(canvasSize);
     if (picture.Image().isNull()) {
         if (error)
             *error = NoMemoryForPicture(canvasSize);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/maker.h"
 #include "lessons/lesson_builders_intro.h"
+#include "lessons/maker.h"
 #include "storyboard/scene_builder.h"
 
 namespace {

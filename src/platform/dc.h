@@ -17,7 +17,7 @@ constexpr int SIMPLEREGION = 2;
 class CDC {
 public:
     CDC() = default;
-    // A context that draws into an image it does not own (a window's retained picture).
+    // A context that draws into an image it does not own (a window's cached picture).
     explicit CDC(QImage* target) : m_pTarget(target) {}
     virtual ~CDC() = default;
     CDC(const CDC&) = delete;

@@ -66,7 +66,7 @@ void CFont::ForgetMeasures()
     m_nSerial = ++serials;
     m_nCellAscent = m_nCellHeight = -1;
     m_pMetrics.reset();
-    m_advances.clear();
+    m_advanceCache.clear();
 }
 
 const QFontMetrics& CFont::Metrics() const
@@ -95,14 +95,14 @@ int CFont::CellHeight() const
 
 int CFont::Advance(const QString& text) const
 {
-    constexpr int kMaxKept = 8192;  // a bound for fonts that measure ever new texts
-    auto it = m_advances.constFind(text);
-    if (it != m_advances.constEnd())
+    constexpr int kMaxCachedAdvances = 8192;  // a bound for fonts that measure ever new texts
+    auto it = m_advanceCache.constFind(text);
+    if (it != m_advanceCache.constEnd())
         return *it;
-    if (m_advances.size() >= kMaxKept)
-        m_advances.clear();
+    if (m_advanceCache.size() >= kMaxCachedAdvances)
+        m_advanceCache.clear();
     const int width = Metrics().horizontalAdvance(text);
-    m_advances.insert(text, width);
+    m_advanceCache.insert(text, width);
     return width;
 }
 

@@ -91,7 +91,7 @@ private:
     mutable int m_nCellAscent = -1;
     mutable int m_nCellHeight = -1;
     mutable std::unique_ptr<QFontMetrics> m_pMetrics;
-    mutable QHash<QString, int> m_advances;
+    mutable QHash<QString, int> m_advanceCache;
 };
 
 class CPen : public CGdiObject {

@@ -13,7 +13,7 @@
 #include "authoring/lesson_player.h"
 #include "views/kemo_doc.h"
 #include "views/program_trace.h"
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/status_bar.h"

@@ -29,7 +29,7 @@
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
 #include "views/kemo_doc.h"
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 #include "platform/ui/view.h"
 #include "test_support.h"
 #include "time_limit.h"

@@ -11,8 +11,8 @@
 #include "app/command_line.h"
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
+#include "app/runtime_env.h"
 #include "views/kemo_doc.h"
-#include "platform/runtime_env.h"
 #include "platform/ui/document.h"
 #include "platform/ui/view.h"
 

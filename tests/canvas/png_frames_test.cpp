@@ -9,9 +9,9 @@
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_export.h"
 #include "canvas/png_frames.h"
-#include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
+#include "platform/picture_cache.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(PngFrames, LessonFramesDecodeToTheirPixelsFromAPalette)
         ASSERT_NE(c, nullptr) << name;
         c->BuildScenes();
         CCanvasPainter painter;
-        CRetainedPicture picture(QSize(800, 466));
+        CPictureCache picture(QSize(800, 466));
         for (int s = 0; s < int(c->m_steps.size()); ++s) {
             c->m_nPreviousStep = s - 1;
             c->m_nCurrentStep = s;

@@ -4,9 +4,9 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_export.h"
-#include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
+#include "platform/picture_cache.h"
 
 namespace {
 constexpr int kTickLimit = 2000;  // far more than any step needs
@@ -21,7 +21,7 @@ TEST(AllLessons, PlayForwardAndBackWithoutStalling)
         c->BuildScenes();
         ASSERT_TRUE(c->IsBuilt());
         CCanvasPainter painter;
-        CRetainedPicture picture(QSize(800, 520));
+        CPictureCache picture(QSize(800, 520));
         const int steps = int(c->m_steps.size());
         std::vector<int> order;
         for (int s = 0; s < steps; ++s)

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "canvas/canvas_painter.h"
-#include "canvas/retained_picture.h"
 #include "lesson_fixture.h"
 #include "lessons/lesson_builders_functions.h"
 #include "platform/dc.h"
+#include "platform/picture_cache.h"
 #include "frame_queries.h"
 
 namespace {
@@ -113,7 +113,7 @@ public:
 private:
     CUseCase& m_case;
     CCanvasPainter m_painter;
-    CRetainedPicture m_screen;
+    CPictureCache m_screen;
 };
 
 QRegion Differences(const QImage& a, const QImage& b)

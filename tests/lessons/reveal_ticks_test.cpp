@@ -13,10 +13,10 @@
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_export.h"
 #include "canvas/picture_size.h"
-#include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "object_extent.h"
+#include "platform/picture_cache.h"
 #include "storyboard/build_state.h"
 
 namespace {
@@ -171,7 +171,7 @@ int CheckCase(CUseCase& c, const std::string& what)
     CBuildStateKeeper keeper;
     g_pBuildCase = &c;
     CCanvasPainter painter;
-    CRetainedPicture picture(ExportPictureSize(c, QSize()));
+    CPictureCache picture(ExportPictureSize(c, QSize()));
     const CDC measure(nullptr);  // the default font, which labels are written in
     auto paintAll = [&] {
         painter.m_reveal.SetIdle();

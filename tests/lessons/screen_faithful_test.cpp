@@ -7,10 +7,10 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_export.h"
-#include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "object_extent.h"
+#include "platform/picture_cache.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Screen {
     explicit Screen(CUseCase& c) : useCase(c) {}
     CUseCase& useCase;
     CCanvasPainter painter;
-    CRetainedPicture picture{kCanvas};
+    CPictureCache picture{kCanvas};
 
     // Plays the step coming from the step before; shown(tick) sees each tick's picture.
     void Play(int step, const std::function<void(int)>& shown = [](int) {})

@@ -1,4 +1,4 @@
-// Window adapter: the retained picture (InvalidateRect, UpdateWindow, Qt paints, resizing), timers and
+// Window adapter: the picture cache (InvalidateRect, UpdateWindow, Qt paints, resizing), timers and
 // the translation of mouse and key events into handlers.
 #include <gtest/gtest.h>
 

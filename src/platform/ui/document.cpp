@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 #include "platform/ui/archive.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;

@@ -14,7 +14,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/document.h"
 #include "platform/ui/resource_tables.h"

@@ -31,7 +31,7 @@ protected:
             return;
         owner->Paint(event->rect());
         QPainter painter(viewport());
-        owner->PresentPicture(painter, event->rect());
+        owner->PictureCache().Present(painter, event->rect());
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -234,9 +234,10 @@ void CListBox::UpdateScrollBars()
 
 void CListBox::Paint(const QRect& area)
 {
+    CWndPictureCache& cache = PictureCache();
     // A new picture, or one for a screen of another density, has every item drawn anew.
-    const QRect painted = GetPicture().isNull() || PictureRatioChanged() ? Surface()->rect() : area;
-    QImage& picture = PreparePicture();
+    const QRect painted = GetPicture().isNull() || cache.RatioChanged() ? cache.Surface()->rect() : area;
+    QImage& picture = cache.Prepare();
     if (picture.isNull())
         return;
     QImage pixels = DevicePixels(picture);
@@ -245,15 +246,14 @@ void CListBox::Paint(const QRect& area)
 
 bool CListBox::PaintFirstOntoSurface(const QRegion& region)
 {
-    QImage pixels = FirstPaintSurface(region);
-    if (pixels.isNull())
+    CWndPictureCache& cache = PictureCache();
+    if (!cache.PaintOntoSurface(region, [&](QImage& pixels) { PaintItems(pixels, 1.0, cache.Surface()->rect()); }))
         return false;
-    PaintItems(pixels, 1.0, Surface()->rect());
     // The picture is made, whole, once this paint is on the screen.
     AfterThisPaint([](CWnd* wnd) {
         auto* list = static_cast<CListBox*>(wnd);
         if (list->GetPicture().isNull())
-            list->Paint(list->Surface()->rect());
+            list->Paint(list->PictureCache().Surface()->rect());
     });
     return true;
 }
@@ -266,7 +266,7 @@ void CListBox::PaintItems(QImage& pixels, double ratio, const QRect& painted)
     // Every item with a pixel in the clip is drawn: at a fractional ratio that may reach past the area.
     const QRect reach = LogicalCover(device, ratio);
     const CRect within = FromQRect(reach);
-    const QSize size = Surface()->size();
+    const QSize size = PictureCache().Surface()->size();
     const bool focused = GetWidget()->hasFocus();
     const int left = -AreaOf(GetWidget())->horizontalScrollBar()->value();
     const int right = std::max(size.width(), m_nExtent) + left;

@@ -49,7 +49,7 @@ private:
     void UpdateScrollBars();
     // Paints the items under a window area into the picture, or the whole window when the picture is new.
     void Paint(const QRect& area);
-    // The first paint, straight onto the window's surface while the list has no picture (see CWnd).
+    // The first paint, straight onto the window's surface while the list has no picture (see CWndPictureCache).
     bool PaintFirstOntoSurface(const QRegion& region);
     // Draws the items under a window area, and the window colour below them, into pixels at a ratio.
     void PaintItems(QImage& pixels, double ratio, const QRect& area);

@@ -1,13 +1,11 @@
-// Window adapter: creation and destruction, the retained picture, timers and window attributes.
+// Window adapter: creation and destruction, painting through the picture cache, timers and window attributes.
 #include "platform/ui/wnd.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPainter>
 #include <QTimer>
 #include <unordered_map>
 
@@ -58,7 +56,8 @@ void CWnd::TakeWidget(QWidget* pWidget, bool bOwns)
 {
     m_pWidget = pWidget;
     m_bOwnsWidget = bOwns;
-    m_bRetained = dynamic_cast<CWndWidget*>(pWidget) != nullptr;
+    m_bPaintsIntoCache = dynamic_cast<CWndWidget*>(pWidget) != nullptr;
+    m_pictureCache.SetWidget(pWidget);
     WindowMap()[pWidget] = this;
     m_destroyedConnection = QObject::connect(pWidget, &QObject::destroyed, [this, pWidget] {
         WindowMap().erase(pWidget);
@@ -71,7 +70,7 @@ void CWnd::OnWidgetDestroyed()
     QObject::disconnect(m_destroyedConnection);
     m_pWidget = nullptr;
     m_timers.clear();
-    m_invalid = QRegion();
+    m_pictureCache.ClearInvalid();
     if (m_bAutoDelete)
         delete this;
 }
@@ -129,7 +128,7 @@ BOOL CWnd::CreateFromWidget(QWidget* pWidget, CREATESTRUCT& cs, CWnd* pParentWnd
     }
     if (cs.lpszName && *cs.lpszName)
         SetWindowText(cs.lpszName);
-    // A retained window's picture is made when it is first painted: a window that is never shown, or that
+    // A self-painted window's picture is made when it is first painted: a window that is never shown, or that
     // its children cover, needs none.
     if (OnCreate(&cs) == -1) {
         DestroyWindow();  // a view or frame goes with its window
@@ -150,6 +149,7 @@ BOOL CWnd::DestroyWindow()
         QObject::disconnect(m_destroyedConnection);
         WindowMap().erase(widget);
         m_pWidget = nullptr;
+        m_pictureCache.SetWidget(nullptr);
     }
     return TRUE;
 }
@@ -286,92 +286,20 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
     return TRUE;
 }
 
-QWidget* CWnd::Surface() const
-{
-    auto* area = qobject_cast<QAbstractScrollArea*>(m_pWidget.data());
-    return area ? area->viewport() : m_pWidget.data();
-}
-
-double CWnd::SurfaceRatio() const
-{
-    const QWidget* surface = Surface();
-    return surface ? surface->devicePixelRatio() : 1.0;
-}
-
-bool CWnd::PictureRatioChanged() const
-{
-    return !m_picture.isNull() && m_picture.devicePixelRatio() != SurfaceRatio();
-}
-
-QImage& CWnd::PreparePicture()
-{
-    // The picture has a pixel for each pixel of the screen: on a high-density screen it is larger than
-    // the window by the screen's ratio, and says so with its own ratio.
-    const QWidget* surface = Surface();
-    const double ratio = SurfaceRatio();
-    const QSize size = surface ? DeviceCover(surface->rect(), ratio).size() : QSize();
-    if (m_picture.size() != size || m_picture.devicePixelRatio() != ratio) {
-        QImage resized(size, QImage::Format_RGB32);
-        if (!resized.isNull()) {
-            resized.fill(ToQColor(GetSysColor(COLOR_WINDOW)));
-            if (!m_picture.isNull() && m_picture.devicePixelRatio() == ratio) {
-                QPainter painter(&resized);
-                painter.drawImage(QRectF(m_picture.rect()), m_picture, QRectF(m_picture.rect()));
-            }
-            resized.setDevicePixelRatio(ratio);
-        }
-        m_picture = resized;
-    }
-    return m_picture;
-}
-
-void CWnd::PresentPicture(QPainter& painter, const QRect& area) const
-{
-    const double ratio = m_picture.devicePixelRatio();
-    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-    painter.drawImage(QRectF(area), m_picture, source);
-}
-
 void CWnd::InvalidateRect(const CRect* pRect, BOOL bErase)
 {
     if (!m_pWidget)
         return;
-    if (!m_bRetained) {
+    if (!m_bPaintsIntoCache) {
         if (pRect)
             m_pWidget->update(ToQRect(*pRect));
         else
             m_pWidget->update();
         return;
     }
-    const QRect client = m_pWidget->rect();
-    const QRect area = pRect ? ToQRect(*pRect) & client : client;
-    if (area.isEmpty())
-        return;
-    m_invalid += DeviceCover(area, SurfaceRatio());
-    m_bEraseInvalid = m_bEraseInvalid || bErase;
-    m_pWidget->update(area);
-}
-
-QImage CWnd::FirstPaintSurface(const QRegion& region) const
-{
-    const QWidget* surface = Surface();
-    if (!surface || !m_picture.isNull() || SurfaceRatio() != 1.0 || surface->internalWinId())
-        return QImage();
-    const QRect whole = surface->rect();
-    if (region != QRegion(whole))
-        return QImage();
-    QBackingStore* store = surface->backingStore();
-    auto* pixels = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-    if (!pixels || pixels->devicePixelRatio() != 1.0 ||
-        (pixels->format() != QImage::Format_RGB32 && pixels->format() != QImage::Format_ARGB32_Premultiplied))
-        return QImage();
-    const QPoint at = surface->mapTo(surface->window(), QPoint());
-    if (!pixels->rect().contains(QRect(at, whole.size())))
-        return QImage();
-    QImage under(pixels->bits() + at.y() * pixels->bytesPerLine() + at.x() * 4, whole.width(), whole.height(),
-                 pixels->bytesPerLine(), QImage::Format_RGB32);
-    under.fill(ToQColor(GetSysColor(COLOR_WINDOW)));  // as a new picture starts
-    return under;
+    const QRect area = m_pictureCache.Invalidate(pRect ? ToQRect(*pRect) : m_pWidget->rect(), bErase != FALSE);
+    if (!area.isEmpty())
+        m_pWidget->update(area);
 }
 
 void CWnd::AfterThisPaint(std::function<void(CWnd*)> work) const
@@ -388,51 +316,34 @@ void CWnd::AfterThisPaint(std::function<void(CWnd*)> work) const
 
 bool CWnd::PaintFirstOntoSurface(const QRegion& region)
 {
-    if (!m_bRetained || m_bInPaint || !m_bEraseInvalid || m_invalid != region)
+    if (!m_bPaintsIntoCache || m_bInPaint || !m_pictureCache.EraseInvalid() || m_pictureCache.InvalidRegion() != region)
         return false;
-    QImage pixels = FirstPaintSurface(region);
-    if (pixels.isNull())
+    const bool painted = m_pictureCache.PaintOntoSurface(region, [&](QImage& pixels) {
+        CPictureCache::PaintInto(pixels, 1.0, region, [&](CDC* pDC) { RunPaintHandlers(pDC, true); });
+    });
+    if (!painted)
         return false;
     // The region stays invalid: the picture is made and painted whole once this paint is on the screen.
-    PaintInto(pixels, 1.0, region, true);
     AfterThisPaint([](CWnd* wnd) { wnd->PaintInvalidRegion(); });
     return true;
 }
 
-void CWnd::PaintInto(QImage& pixels, double ratio, const QRegion& region, bool erase)
+void CWnd::RunPaintHandlers(CDC* pDC, bool erase)
 {
     m_bInPaint = true;
-    {
-        CDC dc(&pixels);
-        dc.SetDeviceRatio(ratio);
-        dc.SetDeviceClip(region);
-        if (erase)
-            OnEraseBkgnd(&dc);
-        OnPaint(&dc);
-    }
+    if (erase)
+        OnEraseBkgnd(pDC);
+    OnPaint(pDC);
     m_bInPaint = false;
 }
 
 void CWnd::PaintInvalidRegion()
 {
-    if (!m_pWidget || !m_bRetained || m_bInPaint)
+    if (!m_pWidget || !m_bPaintsIntoCache || m_bInPaint)
         return;
-    if (PictureRatioChanged())
+    if (m_pictureCache.RatioChanged())
         HandleResize();  // moved to a screen of another density: everything is painted anew
-    PreparePicture();
-    const double ratio = m_picture.devicePixelRatio();
-    const QRegion region = m_invalid & m_picture.rect();
-    const QRect box = region.boundingRect();
-    const bool erase = m_bEraseInvalid;
-    m_invalid = QRegion();
-    m_bEraseInvalid = false;
-    if (box.isEmpty())
-        return;
-    // The paint sees the region's bounding box and draws only inside the region itself, as on a screen,
-    // so what lies between two invalidated rectangles stays as it was. The region is in the picture's
-    // pixels; the paint draws at the picture's ratio.
-    QImage pixels = DevicePixels(m_picture);
-    PaintInto(pixels, ratio, region, erase);
+    m_pictureCache.Update([this](CDC* pDC, bool erase) { RunPaintHandlers(pDC, erase); });
 }
 
 void CWnd::UpdateWindow()
@@ -440,7 +351,7 @@ void CWnd::UpdateWindow()
     QWidget* widget = m_pWidget;
     if (!widget)
         return;
-    if (!m_bRetained) {
+    if (!m_bPaintsIntoCache) {
         // A control that paints its items paints them on its viewport.
         auto* area = qobject_cast<QAbstractScrollArea*>(widget);
         QWidget* surface = area ? area->viewport() : widget;
@@ -450,9 +361,9 @@ void CWnd::UpdateWindow()
     }
     if (m_bInPaint)
         return;
-    if (PictureRatioChanged())
+    if (m_pictureCache.RatioChanged())
         HandleResize();
-    const QRect box = LogicalCover(m_invalid.boundingRect(), SurfaceRatio());
+    const QRect box = m_pictureCache.InvalidBox();
     PaintInvalidRegion();
     if (!box.isEmpty() && widget->isVisible())
         widget->repaint(box);
@@ -462,10 +373,9 @@ void CWnd::HandleResize()
 {
     if (!m_pWidget)
         return;
-    if (!m_picture.isNull())
-        PreparePicture();
-    m_invalid = QRegion(DeviceCover(m_pWidget->rect(), SurfaceRatio()));
-    m_bEraseInvalid = true;
+    if (!GetPicture().isNull())
+        m_pictureCache.Prepare();
+    m_pictureCache.InvalidateAll();
     OnSize(SIZE_RESTORED, m_pWidget->width(), m_pWidget->height());
 }
 

@@ -1,9 +1,9 @@
 // A window: a thin adapter on one Qt widget that turns the widget's events into virtual handlers.
-// A window that paints itself keeps its picture in a retained image, as a screen does: InvalidateRect
-// collects a region, UpdateWindow paints it at once through OnPaint with the clip box set to the
-// region's bounding box, and the widget only presents the image. GetPicture shows what the screen shows.
-// On a high-density screen the picture has the screen's pixels: the region is kept in them, rounded out,
-// and the paint's context is scaled by the screen's device pixel ratio.
+// A window that paints itself keeps its picture in a picture cache, as a screen keeps what it shows:
+// InvalidateRect collects a region, UpdateWindow paints it at once through OnPaint with the clip box set to
+// the region's bounding box, and the widget only presents the picture. GetPicture shows what the screen
+// shows. On a high-density screen the picture has the screen's pixels: the region is kept in them, rounded
+// out, and the paint's context is scaled by the screen's device pixel ratio (see CWndPictureCache).
 #pragma once
 
 #include <QImage>
@@ -19,11 +19,11 @@
 #include "platform/geometry.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/window_defs.h"
+#include "platform/ui/wnd_picture_cache.h"
 
 class CDC;
 class CFont;
 class CFrameWnd;
-class QPainter;
 class QTimer;
 struct CCreateContext;
 
@@ -68,10 +68,8 @@ public:
     void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
     // Paints the collected region now and shows the result.
     void UpdateWindow();
-    // The retained picture: what the window shows, a pixel for each of the screen's (its ratio is the screen's).
-    const QImage& GetPicture() const { return m_picture; }
-    // Copies the picture under a window area to a painter on the window.
-    void PresentPicture(QPainter& painter, const QRect& area) const;
+    // The cached picture: what the window shows, a pixel for each of the screen's (its ratio is the screen's).
+    const QImage& GetPicture() const { return m_pictureCache.Image(); }
 
     // Makes an existing widget (a dialog's control) this window, without owning it.
     BOOL Attach(QWidget* pWidget, UINT nID);
@@ -80,7 +78,7 @@ protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // 0 to go on, -1 to fail the creation.
     virtual int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    // Paints into the retained picture; the context's clip box is the region being painted.
+    // Paints into the cached picture; the context's clip box is the region being painted.
     virtual void OnPaint(CDC* pDC);
     // Erases the region before a paint that asked for it; the default fills with the window colour.
     virtual BOOL OnEraseBkgnd(CDC* pDC);
@@ -92,7 +90,7 @@ protected:
     // A child control with id nID reports nCode (LBN_SELCHANGE, ...); TRUE when handled.
     virtual BOOL OnControlNotify(UINT nID, int nCode);
 
-    // Makes the Qt widget that becomes this window; the default presents the retained picture.
+    // Makes the Qt widget that becomes this window; the default presents the cached picture.
     virtual QWidget* CreateWidget(const CREATESTRUCT& cs);
     // Puts a child window's widget in its place inside this window.
     virtual void PlaceChild(QWidget* pChild, UINT nID, const CRect& rect);
@@ -100,20 +98,8 @@ protected:
     BOOL CreateFromWidget(QWidget* pWidget, CREATESTRUCT& cs, CWnd* pParentWnd, UINT nID);
     // Sends nCode to the parent window's OnControlNotify with this window's id.
     void NotifyParent(int nCode);
-    // The picture a self-drawn control paints into (resized to the client area at the screen's ratio).
-    QImage& PreparePicture();
-    // The widget the picture covers, the device pixels per pixel of its screen, and whether the picture
-    // was made for another.
-    QWidget* Surface() const;
-    double SurfaceRatio() const;
-    bool PictureRatioChanged() const;
-    // A window's first paint, while it has no picture yet, may go straight into the window's surface (the
-    // pixels the screen is updated from): at the start a picture the size of the pane costs a fresh page
-    // of memory for every thousand pixels, plus a copy. The surface's pixels under the window come back
-    // as an image of the picture's format, filled with the window colour as a new picture is, when that
-    // gives the same pixels: the paint covers the whole surface, at one device pixel per pixel, and the
-    // surface holds 32-bit pixels laid out as the picture's. Otherwise the image is null.
-    QImage FirstPaintSurface(const QRegion& region) const;
+    // The picture cache a self-drawn control paints into and presents.
+    CWndPictureCache& PictureCache() { return m_pictureCache; }
     // Runs work on this window once the paint under way is on the screen, unless the window has gone.
     void AfterThisPaint(std::function<void(CWnd*)> work) const;
 
@@ -126,19 +112,18 @@ private:
     void PaintInvalidRegion();
     // The first paint onto the surface, for a window whose whole picture is still to be painted.
     bool PaintFirstOntoSurface(const QRegion& region);
-    void PaintInto(QImage& pixels, double ratio, const QRegion& region, bool erase);
+    // Runs the paint handlers on a context: OnEraseBkgnd when erase, then OnPaint.
+    void RunPaintHandlers(CDC* pDC, bool erase);
     void HandleResize();
 
     QPointer<QWidget> m_pWidget;
     QMetaObject::Connection m_destroyedConnection;
     bool m_bOwnsWidget = false;
-    bool m_bRetained = false;  // the widget presents the retained picture
+    bool m_bPaintsIntoCache = false;  // the widget presents the cached picture
     bool m_bInPaint = false;
     UINT m_nID = 0;
     DWORD m_dwStyle = 0;
     CFont* m_pFont = nullptr;
     std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
-    QImage m_picture;
-    QRegion m_invalid;
-    bool m_bEraseInvalid = false;
+    CWndPictureCache m_pictureCache;
 };

@@ -28,7 +28,7 @@ void CWndWidget::paintEvent(QPaintEvent* event)
         owner->PaintInvalidRegion();
     QPainter painter(this);
     if (!straight)
-        owner->PresentPicture(painter, event->rect());
+        owner->PictureCache().Present(painter, event->rect());
     if (hasFocus()) {
         // The keyboard focus shows as a dotted rectangle just inside the edge, as the lists show it; it is
         // not part of the window's picture.

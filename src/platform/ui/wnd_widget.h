@@ -1,4 +1,4 @@
-// The widget of a window that paints itself: it presents the window's retained picture, with a focus
+// The widget of a window that paints itself: it presents the window's cached picture, with a focus
 // rectangle over it while it has the keyboard focus, and passes its events on to the window's handlers.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Document files: a look at the path before reading, bounded reads, and saving by rename.
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,34 +1,13 @@
-// Runtime directory and platform choice.
-#include "platform/runtime_env.h"
+// The start guard: Qt's messages are held while the window system starts, and a failure to reach it ends
+// the program with one line instead of an abort.
+#include "platform/ui/start_guard.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <vector>
-#include <sys/stat.h>
 #include <unistd.h>
-
-void PrepareRuntimeEnvironment(bool headless)
-{
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray dir = "/tmp/kemo-runtime-" + QByteArray::number(uint(getuid()));
-        ::mkdir(dir.constData(), 0700);
-        struct stat info;
-        if (::lstat(dir.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()) {
-            ::chmod(dir.constData(), 0700);
-            qputenv("XDG_RUNTIME_DIR", dir);
-        }
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && headless)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-bool HasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
 
 namespace {
 QtMessageHandler g_previousHandler = nullptr;

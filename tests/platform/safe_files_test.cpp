@@ -14,7 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/safe_open.h"
+#include "platform/safe_files.h"
 #include "time_limit.h"
 
 namespace {
