@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 
 #include "authoring/lesson_course.h"
-#include "canvas/export_all.h"
 #include "course/use_case.h"
+#include "export/export_pool.h"
 #include "export/exporter.h"
 
 QString ExportFormatHelp()
@@ -33,9 +33,9 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
                    stderr);
         return 2;
     }
-    // Every lesson as pictures: the canvas's own export, a program run per lesson on every core.
-    if (format == QLatin1String("png") && names.isEmpty() && builtInOnly)
-        return ExportAllLessons(QCoreApplication::applicationFilePath(), dir, size);
+    // Every built-in lesson, in a format that allows it: a program run per lesson on every core.
+    if (names.isEmpty() && builtInOnly && ExportsInParallel(format))
+        return ExportLessonsInParallel(QCoreApplication::applicationFilePath(), dir, format, size);
     CExportRequest request;
     request.dir = dir;
     request.canvasSize = size;

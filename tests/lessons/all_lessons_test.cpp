@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/canvas_painter.h"
-#include "canvas/lesson_export.h"
+#include "canvas/lesson_playback.h"
 #include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "canvas/canvas_painter.h"
-#include "canvas/lesson_export.h"
+#include "canvas/lesson_playback.h"
 #include "canvas/retained_picture.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
