@@ -23,13 +23,14 @@
 #include <functional>
 #include <vector>
 
-#include "app/runtime_env.h"
 #include "canvas/canvas_painter.h"
-#include "canvas/export_all.h"
-#include "canvas/lesson_export.h"
+#include "canvas/lesson_playback.h"
+#include "platform/picture_cache.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
-#include "platform/picture_cache.h"
+#include "export/exporter.h"
+#include "export/png_export.h"
+#include "app/runtime_env.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ void CourseBench()
             auto cases = ParseCourseCases();
             for (auto& c : cases) {
                 c->BuildScenes();
-                ExportLesson(*c, LessonExportFolder(floorDir.path(), *c), QSize(800, 466), nullptr,
+                ExportLesson(*c, QDir(floorDir.path()).filePath(LessonStem(*c)), QSize(800, 466), nullptr,
                              [](const QImage& frame, const QString& path, QString*) { return frame.save(path, "PNG"); });
             }
         }));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "authoring/lesson_course.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/exporter.h"
@@ -35,12 +36,16 @@ struct CPickedLessons {
     // when the name is empty.
     CPickedLessons(const CourseCasesFn& courseCases, const QString& name) : cases(courseCases())
     {
-        for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
-            CUseCase* c = it->get();
-            if (name.isEmpty() || (lessons.empty() && c->m_strName.ToQString() == name)) {
+        if (!name.isEmpty()) {
+            if (CUseCase* c = FindLesson(cases, name)) {
                 c->BuildScenes();
-                lessons.insert(lessons.begin(), c);
+                lessons.push_back(c);
             }
+            return;
+        }
+        for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+            (*it)->BuildScenes();
+            lessons.insert(lessons.begin(), it->get());
         }
     }
 };

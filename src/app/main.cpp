@@ -36,20 +36,14 @@ int DumpStoryboard(const QStringList& names, const CLessonScripts& files)
 {
     auto cases = CourseCasesWith(files);
     if (!names.isEmpty()) {
-        const CString wanted = CString::FromQString(names.first());
-        // A lesson file's lesson goes before a built-in lesson of the same name.
-        for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
-            if ((*it)->m_strName == wanted) {
-                (*it)->BuildScenes();
-                std::printf("%s\n", UseCaseToJson(**it).c_str());
-                return 0;
-            }
+        CUseCase* c = FindLesson(cases, names.first());
+        if (!c) {
+            ReportUnknownLesson(cases, names.first());
+            return 2;
         }
-        Print(stderr, QCoreApplication::translate("Tools", "kemo: no lesson is named \"%1\". Known lessons:\n")
-                          .arg(names.first()));
-        for (auto& c : cases)
-            std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
-        return 2;
+        c->BuildScenes();
+        std::printf("%s\n", UseCaseToJson(*c).c_str());
+        return 0;
     }
     std::printf("[");
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -1,6 +1,9 @@
 // Lesson files for the command-line tools.
 #include "authoring/lesson_course.h"
 
+#include <QCoreApplication>
+#include <cstdio>
+
 #include "authoring/lesson_check.h"
 #include "authoring/lesson_parser.h"
 #include "authoring/lesson_player.h"
@@ -41,6 +44,27 @@ std::vector<std::unique_ptr<CUseCase>> CourseCasesWith(const CLessonScripts& scr
             cases.push_back(std::move(c));
     }
     return cases;
+}
+
+CUseCase* FindLesson(const std::vector<std::unique_ptr<CUseCase>>& cases, const QString& name)
+{
+    const CString wanted = CString::FromQString(name);
+    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+        if ((*it)->m_strName == wanted)
+            return it->get();
+    }
+    return nullptr;
+}
+
+void ReportUnknownLesson(const std::vector<std::unique_ptr<CUseCase>>& cases, const QString& name)
+{
+    std::fputs(QCoreApplication::translate("Tools", "kemo: no lesson is named \"%1\". Known lessons:\n")
+                   .arg(name)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+    for (const auto& c : cases)
+        std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
 }
 
 int CheckLessonFile(const QString& path, std::string* report, bool run)

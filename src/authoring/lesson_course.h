@@ -1,7 +1,8 @@
 // Lesson files joined to the built-in course: loading several files for the command-line tools, their
-// course entries, and the check an author runs on a file.
+// course entries, finding a lesson by name, and the check an author runs on a file.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -21,6 +22,13 @@ std::vector<CCourseEntry> LessonFileEntries(const CLessonScripts& scripts, int f
 
 // The built-in cases followed by the cases of the files' lessons, in order.
 std::vector<std::unique_ptr<CUseCase>> CourseCasesWith(const CLessonScripts& scripts);
+
+// The lesson named name among cases: the last of that name, so that a lesson file's lesson goes before a
+// built-in one of the same name; null when no lesson has that name.
+CUseCase* FindLesson(const std::vector<std::unique_ptr<CUseCase>>& cases, const QString& name);
+
+// Says on standard error that no lesson is named name, and lists the lessons of cases.
+void ReportUnknownLesson(const std::vector<std::unique_ptr<CUseCase>>& cases, const QString& name);
 
 // kemo --check: every error and warning as "file:line:column: message" a line, then, without errors,
 // a one-line summary. Returns the exit code: 0 without errors, 1 with. With run, the programs the lessons

@@ -6,8 +6,9 @@
 
 #include <QCoreApplication>
 
-#include "canvas/export_all.h"
+#include "authoring/lesson_course.h"
 #include "course/use_case.h"
+#include "export/export_pool.h"
 #include "export/exporter.h"
 
 QString ExportFormatHelp()
@@ -32,34 +33,30 @@ int RunExportCommand(const QString& dir, const QStringList& names, const QString
                    stderr);
         return 2;
     }
-    // Every lesson as pictures: the canvas's own export, a program run per lesson on every core.
-    if (format == QLatin1String("png") && names.isEmpty() && builtInOnly)
-        return ExportAllLessons(QCoreApplication::applicationFilePath(), dir, size);
-    const CString wanted = names.isEmpty() ? CString() : CString::FromQString(names.first());
+    // Every built-in lesson, in a format that allows it: a program run per lesson on every core.
+    if (names.isEmpty() && builtInOnly && ExportsInParallel(format))
+        return ExportLessonsInParallel(QCoreApplication::applicationFilePath(), dir, format, size);
     CExportRequest request;
     request.dir = dir;
     request.canvasSize = size;
     request.handoutColors = colors;
-    request.perLessonFolders = wanted.IsEmpty();
-    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
-        CUseCase* c = it->get();
-        if (wanted.IsEmpty() || (request.lessons.empty() && c->m_strName == wanted)) {
-            c->BuildScenes();
-            request.lessons.insert(request.lessons.begin(), c);
+    // An empty name asks for every lesson too.
+    const bool all = names.isEmpty() || names.first().isEmpty();
+    request.perLessonFolders = all;
+    if (all) {
+        for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+            (*it)->BuildScenes();
+            request.lessons.insert(request.lessons.begin(), it->get());
         }
+    } else if (CUseCase* c = FindLesson(cases, names.first())) {
+        c->BuildScenes();
+        request.lessons.push_back(c);
+    } else {
+        ReportUnknownLesson(cases, names.first());
+        return 2;
     }
     for (const auto& c : cases)
         request.course.push_back(c.get());
-    if (request.lessons.empty()) {
-        std::fputs(QCoreApplication::translate("Tools", "kemo: no lesson is named \"%1\". Known lessons:\n")
-                       .arg(names.first())
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
-        for (auto& c : cases)
-            std::fprintf(stderr, "  %s\n", c->m_strName.GetString());
-        return 2;
-    }
     const bool terminal = isatty(STDERR_FILENO);
     auto progress = [&](int done, int total) {
         if (terminal)

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 
-#include "canvas/export_all.h"
 #include "course/use_case.h"
 #include "export/gif_export.h"
 #include "export/html_export.h"
@@ -193,5 +193,7 @@ ExportResult RunExport(CExporter& exporter, const CExportRequest& request, const
 
 QString LessonStem(const CUseCase& c)
 {
-    return LessonExportFolder(QString(), c).mid(1);  // the folder's own name, without the leading "/"
+    QString slug = c.m_strName.ToQString().toLower();
+    slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    return QStringLiteral("%1-%2").arg(c.m_nLesson).arg(slug);
 }

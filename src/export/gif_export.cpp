@@ -6,9 +6,9 @@
 #include <QDir>
 #include <optional>
 
+#include "canvas/lesson_playback.h"
 #include "course/use_case.h"
 #include "export/gif_writer.h"
-#include "export/lesson_frames.h"
 
 namespace {
 constexpr int kTickDelay = 10;     // hundredths of a second: the canvas's 100 ms timer
@@ -29,15 +29,15 @@ bool CGifExporter::Write(const CExportRequest& request, const QString& folder, C
         CGifWriter lesson;
         std::optional<CGifWriter> step;
         bool saved = true;
-        const bool played = PlayLesson(*c, request.canvasSize, [&](const CLessonFrame& f) {
-            if (f.kind == CLessonFrame::Title)
+        const bool played = PlayLesson(*c, request.canvasSize, [&](const CPlayedPicture& f) {
+            if (f.kind == CPlayedPicture::Title)
                 return true;
-            if (f.kind == CLessonFrame::Tick && f.tick == 0)
+            if (f.kind == CPlayedPicture::Tick && f.tick == 0)
                 step.emplace();
-            const int delay = f.kind == CLessonFrame::Picture ? kPictureHold : kTickDelay;
+            const int delay = f.kind == CPlayedPicture::Picture ? kPictureHold : kTickDelay;
             step->AddFrame(*f.image, f.changed, delay);
             lesson.AddFrame(*f.image, f.changed, delay);
-            if (f.kind != CLessonFrame::Picture)
+            if (f.kind != CPlayedPicture::Picture)
                 return true;
             const QString name = prefix + QStringLiteral("step%1.gif").arg(f.step, 2, 10, QLatin1Char('0'));
             saved = step->Save(QDir(dir).filePath(name), error);

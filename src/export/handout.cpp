@@ -7,14 +7,13 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "canvas/lesson_export.h"
+#include "canvas/lesson_playback.h"
 #include "canvas/picture_size.h"
 #include "course/step_text.h"
 #include "course/use_case.h"
 #include "platform/dc.h"
 #include "export/code_rows.h"
 #include "export/exporter.h"
-#include "export/lesson_frames.h"
 
 namespace {
 
@@ -165,8 +164,8 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
     std::vector<std::vector<QImage>> pictures;
     for (CUseCase* c : lessons) {
         pictures.emplace_back();
-        const bool played = PlayLesson(*c, canvasSize, [&](const CLessonFrame& f) {
-            if (f.kind == CLessonFrame::Picture)
+        const bool played = PlayLesson(*c, canvasSize, [&](const CPlayedPicture& f) {
+            if (f.kind == CPlayedPicture::Picture)
                 pictures.back().push_back(colors == HandoutColors::Light
                                               ? OnWhite(*f.image, ToQColor(c->m_background.m_crColor).rgb())
                                               : f.image->copy());

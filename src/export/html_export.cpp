@@ -7,14 +7,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
-#include <QHash>
 #include <QSaveFile>
 
+#include "canvas/lesson_playback.h"
 #include "canvas/picture_size.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/html_page.h"
-#include "export/lesson_frames.h"
+#include "export/png_writer.h"
 
 namespace {
 
@@ -24,30 +24,6 @@ bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, file.errorString());
-    return false;
-}
-
-// A picture with only the colours it holds (the lessons use a handful), so the PNG stays small and exact.
-bool SavePalettePng(const QImage& image, const QString& path, QString* error)
-{
-    QVector<QRgb> colours;
-    QHash<QRgb, int> seen;
-    for (int y = 0; y < image.height() && colours.size() <= 256; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (!seen.contains(line[x])) {
-                seen.insert(line[x], int(colours.size()));
-                colours.append(line[x]);
-            }
-        }
-    }
-    const QImage out = colours.size() <= 256
-                           ? image.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither)
-                           : image;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && out.save(&file, "PNG", 0) && file.commit())
         return true;
     *error = QCoreApplication::translate("Export", "cannot write %1: %2").arg(path, file.errorString());
     return false;
@@ -129,21 +105,21 @@ bool CHtmlExporter::Write(const CExportRequest& request, const QString& folder, 
         std::vector<CHtmlStep> steps;
         CSheet sheet;
         bool saved = true;
-        const bool played = PlayLesson(*c, request.canvasSize, [&](const CLessonFrame& f) {
-            if (f.kind == CLessonFrame::Title)
-                return saved = SavePalettePng(*f.image, pictures.filePath(QStringLiteral("title.png")), error);
-            if (f.kind == CLessonFrame::Tick && f.tick == 0) {
+        const bool played = PlayLesson(*c, request.canvasSize, [&](const CPlayedPicture& f) {
+            if (f.kind == CPlayedPicture::Title)
+                return saved = WritePng(*f.image, pictures.filePath(QStringLiteral("title.png")), error, PngPacking::Small);
+            if (f.kind == CPlayedPicture::Tick && f.tick == 0) {
                 sheet = CSheet();
                 sheet.Add(*f.image, f.image->rect());  // a step can be shown straight from any other
                 return true;
             }
             sheet.Add(*f.image, f.changed);
-            if (f.kind != CLessonFrame::Picture)
+            if (f.kind != CPlayedPicture::Picture)
                 return true;
             const QString name = QStringLiteral("step%1-frames.png").arg(f.step, 2, 10, QLatin1Char('0'));
             sheet.step.sheet = stem + QLatin1Char('/') + name;
             steps.push_back(sheet.step);
-            saved = SavePalettePng(sheet.Join(), pictures.filePath(name), error);
+            saved = WritePng(sheet.Join(), pictures.filePath(name), error, PngPacking::Small);
             return saved && progress.Advance();
         }, error);
         if (!played)

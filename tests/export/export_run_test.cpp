@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "canvas/lesson_playback.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/exporter.h"
-#include "export/lesson_frames.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ TEST(ExportHandout, LeavesLaterCanvasPicturesAlone)
     lesson.BuildScenes();
     auto pictures = [&] {
         std::vector<QImage> shown;
-        PlayLesson(lesson, QSize(800, 466), [&](const CLessonFrame& f) {
-            if (f.kind == CLessonFrame::Picture)
+        PlayLesson(lesson, QSize(800, 466), [&](const CPlayedPicture& f) {
+            if (f.kind == CPlayedPicture::Picture)
                 shown.push_back(f.image->copy());
             return true;
         });

@@ -11,7 +11,7 @@
 #include "authoring/lesson_parser.h"
 #include "authoring/lesson_player.h"
 #include "canvas/canvas_painter.h"
-#include "canvas/lesson_export.h"
+#include "canvas/lesson_playback.h"
 #include "canvas/picture_size.h"
 #include "course/course_list.h"
 #include "course/use_case.h"

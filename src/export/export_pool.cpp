@@ -1,9 +1,7 @@
-// The all-lessons export: a queue of lessons, a few program runs at a time.
-#include "canvas/export_all.h"
+// The parallel export: a queue of lessons, a few program runs at a time.
+#include "export/export_pool.h"
 
-#include <QDir>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 #include <cstdio>
 #include <deque>
@@ -13,13 +11,7 @@
 
 #include "course/course_list.h"
 #include "course/use_case.h"
-
-QString LessonExportFolder(const QString& dir, const CUseCase& useCase)
-{
-    QString slug = useCase.m_strName.ToQString().toLower();
-    slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-    return dir + QStringLiteral("/%1-%2").arg(useCase.m_nLesson).arg(slug);
-}
+#include "export/exporter.h"
 
 namespace {
 
@@ -46,11 +38,13 @@ void Progress(bool terminal, int done, int total, const QString& name)
 
 } // namespace
 
-int ExportAllLessons(const QString& program, const QString& dir, QSize canvasSize)
+bool ExportsInParallel(const QString& format) { return format == QLatin1String("png"); }
+
+int ExportLessonsInParallel(const QString& program, const QString& dir, const QString& format, QSize canvasSize)
 {
     std::deque<Job> queue;
     for (const auto& c : ParseCourseCases())
-        queue.push_back({c->m_strName.ToQString(), LessonExportFolder(dir, *c)});
+        queue.push_back({c->m_strName.ToQString(), dir + QLatin1Char('/') + LessonStem(*c)});
     const int total = int(queue.size());
     const int parallel = std::max(1, QThread::idealThreadCount());
     const bool terminal = isatty(fileno(stderr)) != 0;
@@ -65,7 +59,7 @@ int ExportAllLessons(const QString& program, const QString& dir, QSize canvasSiz
             Running r{queue.front(), std::make_unique<QProcess>()};
             queue.pop_front();
             r.process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-            QStringList arguments{QStringLiteral("--export"), r.job.folder, r.job.name};
+            QStringList arguments{QStringLiteral("--export"), r.job.folder, r.job.name, QStringLiteral("--format"), format};
             if (canvasSize.isValid())
                 arguments << QStringLiteral("--size") << size;
             r.process->start(program, arguments);

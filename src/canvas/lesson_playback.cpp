@@ -1,17 +1,42 @@
-// Lesson frames: the canvas's painter and reveal over a picture cache, and the change between pictures.
-#include "export/lesson_frames.h"
+// Lesson playback: drives the canvas's paint and timer logic over a picture cache, and finds the
+// change between pictures.
+#include "canvas/lesson_playback.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "canvas/canvas_painter.h"
-#include "canvas/lesson_export.h"
 #include "canvas/picture_size.h"
-#include "course/use_case.h"
 #include "platform/picture_cache.h"
+#include "course/use_case.h"
 #include "storyboard/build_state.h"
 
-namespace {
-constexpr int kMaxTicksPerStep = 5000;  // a reveal or a motion that never ends is cut off here
+int PlayStep(CCanvasPainter& painter, CPictureCache& picture, CUseCase& c, int maxTicks,
+             const std::function<bool(int)>& shown)
+{
+    auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
+    const CSceneReveal::Window window{[&](const CRect& r) { picture.Invalidate(r); },
+                                      [&] { picture.InvalidateAll(); }, [&] { picture.Update(paint); }};
+    painter.m_reveal.Start();
+    picture.InvalidateAll();
+    picture.Update(paint);
+    int tick = 0;
+    if (!shown(tick))
+        return tick;
+    while ((painter.m_reveal.IsRevealing() || painter.m_reveal.m_pMoving) && tick < maxTicks) {
+        painter.m_reveal.Tick(&c, picture.ClientRect(), window);
+        if (!shown(++tick))
+            break;
+    }
+    return tick;
+}
+
+QString NoMemoryForPicture(QSize size)
+{
+    return QCoreApplication::translate(
+               "Export", "there is not enough memory for a picture of %1x%2 pixels; choose a smaller size")
+        .arg(size.width())
+        .arg(size.height());
 }
 
 QRect ChangedRect(const QImage& before, const QImage& after)
@@ -46,7 +71,7 @@ QRect ChangedRect(const QImage& before, const QImage& after)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CLessonFrame&)>& shown, QString* error)
+bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CPlayedPicture&)>& shown, QString* error)
 {
     const QSize canvasSize = ExportPictureSize(c, asked);
     // The lesson paints with its own background colour, whichever case was built last.
@@ -61,16 +86,16 @@ bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CLesson
     }
     auto paint = [&](CDC* dc) { painter.OnDraw(dc, &c); };
     QImage last;
-    auto hand = [&](CLessonFrame::Kind kind, int step, int tick) {
+    auto hand = [&](CPlayedPicture::Kind kind, int step, int tick) {
         const QImage& now = picture.Image();
-        CLessonFrame frame{kind, step, tick, &now, last.isNull() ? now.rect() : ChangedRect(last, now)};
+        CPlayedPicture played{kind, step, tick, &now, last.isNull() ? now.rect() : ChangedRect(last, now)};
         last = now.copy();
         if (last.isNull()) {
             if (error)
                 *error = NoMemoryForPicture(canvasSize);
             return false;
         }
-        return shown(frame);
+        return shown(played);
     };
 
     c.m_nCurrentStep = -1;
@@ -78,19 +103,21 @@ bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CLesson
     painter.m_reveal.SetIdle();
     picture.InvalidateAll();
     picture.Update(paint);
-    if (!hand(CLessonFrame::Title, -1, 0))
+    if (!hand(CPlayedPicture::Title, -1, 0))
         return false;
     for (int s = 0; s < int(c.m_steps.size()); ++s) {
         c.m_nPreviousStep = c.m_nCurrentStep;
         c.m_nCurrentStep = s;
         bool going = true;
-        PlayStep(painter, picture, c, kMaxTicksPerStep, [&](int tick) { return going = hand(CLessonFrame::Tick, s, tick); });
+        PlayStep(painter, picture, c, kMaxTicksPerStep,
+                 [&](int tick) { return going = hand(CPlayedPicture::Tick, s, tick); });
         if (!going)
             return false;
+        // A later full repaint (a resize, say) shows the step picture.
         painter.m_reveal.SetIdle();
         picture.InvalidateAll();
         picture.Update(paint);
-        if (!hand(CLessonFrame::Picture, s, 0))
+        if (!hand(CPlayedPicture::Picture, s, 0))
             return false;
     }
     return true;

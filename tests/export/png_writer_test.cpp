@@ -1,5 +1,5 @@
-// Canvas frames written as PNG files: palette files that decode to exactly the frame, true colour past
-// 256 colours, and a clear message when the file cannot be written.
+// Lesson pictures written as PNG files: palette files that decode to exactly the picture at either
+// packing, true colour past 256 colours, and a clear message when the file cannot be written.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,19 +7,20 @@
 #include <QTemporaryDir>
 
 #include "canvas/canvas_painter.h"
-#include "canvas/lesson_export.h"
-#include "canvas/png_frames.h"
+#include "canvas/lesson_playback.h"
+#include "platform/picture_cache.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
-#include "platform/picture_cache.h"
+#include "export/png_writer.h"
 
 namespace {
 
 // Writes the frame, reads it back: the format it was stored in and its pixels as the frame holds them.
-QImage RoundTrip(const QImage& frame, const QString& path, QImage::Format* stored)
+QImage RoundTrip(const QImage& frame, const QString& path, QImage::Format* stored,
+                 PngPacking packing = PngPacking::Fast)
 {
     QString error;
-    EXPECT_TRUE(WritePng(frame, path, &error)) << error.toStdString();
+    EXPECT_TRUE(WritePng(frame, path, &error, packing)) << error.toStdString();
     QImageReader reader(path);
     const QImage read = reader.read();
     *stored = read.format();
@@ -72,10 +73,12 @@ TEST(PngFrames, ManyColoursStayTrueColourAndExact)
         for (int i = 0; i < 40 * 20; ++i)
             frame.setPixel(i % 40, i / 40, qRgb((i % r.colours) & 0xff, (i % r.colours) >> 8, 7));
         EXPECT_EQ(PaletteImage(frame).isNull(), r.colours > 256) << r.colours;
-        QImage::Format stored;
-        const QImage read = RoundTrip(frame, dir.filePath("many.png"), &stored);
-        EXPECT_EQ(stored, r.stored) << r.colours;
-        EXPECT_TRUE(read == frame) << r.colours;
+        for (const PngPacking packing : {PngPacking::Fast, PngPacking::Small}) {
+            QImage::Format stored;
+            const QImage read = RoundTrip(frame, dir.filePath("many.png"), &stored, packing);
+            EXPECT_EQ(stored, r.stored) << r.colours;
+            EXPECT_TRUE(read == frame) << r.colours;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// Palette conversion and PNG writing of canvas frames.
-#include "canvas/png_frames.h"
+// Palette conversion and PNG writing of lesson pictures.
+#include "export/png_writer.h"
 
 #include <QCoreApplication>
 
@@ -9,15 +9,16 @@
 #include <cstring>
 
 namespace {
-// zlib's fastest level: frames of a few flat colours compress well at any level.
-constexpr int kPngQuality = 80;
+// The writer's quality per packing: 80 is zlib's fastest level (pictures of a few flat colours compress
+// well at any level), 0 its smallest.
+int PngQuality(PngPacking packing) { return packing == PngPacking::Fast ? 80 : 0; }
 } // namespace
 
-QImage PaletteImage(const QImage& frame)
+QImage PaletteImage(const QImage& picture)
 {
-    const QImage source = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
-                              ? frame
-                              : frame.convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_RGB32);
     QImage indexed(source.size(), QImage::Format_Indexed8);
     if (indexed.isNull())
         return QImage();
@@ -29,7 +30,7 @@ QImage PaletteImage(const QImage& frame)
     for (int y = 0; y < source.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         uchar* out = indexed.scanLine(y);
-        // Most rows of a canvas frame repeat the row above.
+        // Most rows of a lesson picture repeat the row above.
         if (y > 0 && std::memcmp(in, source.constScanLine(y - 1), rowBytes) == 0) {
             std::memcpy(out, indexed.constScanLine(y - 1), size_t(source.width()));
             continue;
@@ -56,7 +57,7 @@ QImage PaletteImage(const QImage& frame)
     return indexed;
 }
 
-bool WritePng(const QImage& frame, const QString& path, QString* error)
+bool WritePng(const QImage& picture, const QString& path, QString* error, PngPacking packing)
 {
     auto fail = [&](const QString& reason) {
         if (error)
@@ -66,10 +67,10 @@ bool WritePng(const QImage& frame, const QString& path, QString* error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    const QImage palette = PaletteImage(frame);
+    const QImage palette = PaletteImage(picture);
     QImageWriter writer(&file, "png");
-    writer.setQuality(kPngQuality);
-    if (!writer.write(palette.isNull() ? frame : palette)) {
+    writer.setQuality(PngQuality(packing));
+    if (!writer.write(palette.isNull() ? picture : palette)) {
         file.cancelWriting();
         return fail(file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString());
     }
