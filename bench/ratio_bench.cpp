@@ -23,14 +23,14 @@
 #include <functional>
 #include <vector>
 
+#include "app/runtime_env.h"
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_playback.h"
-#include "platform/picture_cache.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/exporter.h"
 #include "export/png_export.h"
-#include "app/runtime_env.h"
+#include "platform/picture_cache.h"
 
 namespace {
 

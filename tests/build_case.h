@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "scene/placement.h"
 #include "course/use_case.h"
+#include "scene/placement.h"
 #include "storyboard/build_state.h"
 
 class CBuildCase {

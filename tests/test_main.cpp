@@ -1,6 +1,7 @@
 // Runs GoogleTest inside a headless QGuiApplication.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 #include "app/runtime_env.h"
 

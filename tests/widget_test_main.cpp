@@ -1,9 +1,10 @@
 // Runs widget tests inside a headless QApplication, with settings and data in scratch folders.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "app/runtime_env.h"
 

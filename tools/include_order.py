@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # Checks, or with --fix puts right, the order of the #include lines in the C++ sources, as .clang-format
 # sorts them; nothing else in a file is touched. Exit status 1 lists the files whose includes are out of order.
+import concurrent.futures
+import os
 import pathlib
 import re
 import subprocess
@@ -33,12 +35,14 @@ def main(argv):
     files = sorted(p for folder in FOLDERS for p in (ROOT / folder).rglob("*")
                    if p.suffix in (".h", ".cpp") and "runtime" not in p.parts)
     wrong, by_hand = [], []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        formatted = dict(zip(files, pool.map(lambda p: sorted_text(p, clang_format), files)))
     for path in files:
         lines = path.read_text().splitlines(keepends=True)
         region = include_region(lines)
         if region is None:
             continue
-        ordered = sorted_text(path, clang_format).splitlines(keepends=True)
+        ordered = formatted[path].splitlines(keepends=True)
         new_region = include_region(ordered)
         old = [line.strip() for line in lines if INCLUDE.match(line)]
         new = [line.strip() for line in ordered if INCLUDE.match(line)]

@@ -1,11 +1,10 @@
 // About box.
 #include "app/about_dlg.h"
 
-#include "app/app_resources.h"
-
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "app/app_resources.h"
 #include "lessons/maker.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) { RegisterAppResources(); }

@@ -1,15 +1,14 @@
 // The canvas's accessible text interface, the factory that hands it out, and the panes' names.
 #include "app/accessibility.h"
 
-#include <QCoreApplication>
-
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QTreeWidget>
 
+#include "platform/ui/status_bar.h"
+#include "views/code_view.h"
 #include "views/data_view.h"
 #include "views/kemo_view.h"
-#include "views/code_view.h"
-#include "platform/ui/status_bar.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "app/app_resources.h"
 #include "app/main_frame.h"
 #include "app/window_place.h"
+#include "platform/ui/win_app.h"
+#include "views/code_view.h"
 #include "views/data_view.h"
 #include "views/kemo_view.h"
-#include "views/code_view.h"
-#include "platform/ui/win_app.h"
 
 namespace {
 constexpr char kQuickStart[] = "Quick Start";

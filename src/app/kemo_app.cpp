@@ -2,7 +2,6 @@
 #include "app/kemo_app.h"
 
 #include <QCoreApplication>
-
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
@@ -10,19 +9,19 @@
 #include "app/about_dlg.h"
 #include "app/after_first_paint.h"
 #include "app/app_resources.h"
+#include "app/classroom.h"
 #include "app/desktop_registration.h"
 #include "app/export_dlg.h"
-#include "app/classroom.h"
 #include "app/main_frame.h"
 #include "app/translations.h"
 #include "course/course_list.h"
-#include "views/kemo_doc.h"
 #include "course/use_case.h"
-#include "views/kemo_view.h"
 #include "platform/fonts.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/status_bar.h"
+#include "views/kemo_doc.h"
+#include "views/kemo_view.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "authoring/installed_course.h"
 #include "authoring/lesson_course.h"
 #include "course/course_list.h"
-#include "course/use_case.h"
 #include "course/storyboard_json.h"
+#include "course/use_case.h"
 #include "export/export_command.h"
 
 namespace {

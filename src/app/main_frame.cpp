@@ -4,9 +4,9 @@
 #include "app/accessibility.h"
 #include "app/app_resources.h"
 #include "app/classroom.h"
+#include "views/code_view.h"
 #include "views/data_view.h"
 #include "views/kemo_view.h"
-#include "views/code_view.h"
 
 namespace {
 const UINT kIndicators[] = {ID_SEPARATOR,      ID_INDICATOR_PLAY, ID_INDICATOR_ZOOM,

@@ -2,7 +2,6 @@
 #include "app/trace_command.h"
 
 #include <QCoreApplication>
-
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene/placement.h"
 #include "course/use_case.h"
+#include "scene/placement.h"
 #include "scene/scene_background.h"
 #include "storyboard/scene_builder.h"
 

@@ -2,7 +2,6 @@
 #include "canvas/canvas_painter.h"
 
 #include <algorithm>
-
 #include <cstring>
 
 #include "course/use_case.h"

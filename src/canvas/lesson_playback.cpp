@@ -7,8 +7,8 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/picture_size.h"
-#include "platform/picture_cache.h"
 #include "course/use_case.h"
+#include "platform/picture_cache.h"
 #include "storyboard/build_state.h"
 
 int PlayStep(CCanvasPainter& painter, CPictureCache& picture, CUseCase& c, int maxTicks,

@@ -1,10 +1,9 @@
 // The command-line export: choosing the lessons, the exporter and reporting progress.
 #include "export/export_command.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <unistd.h>
-
-#include <QCoreApplication>
 
 #include "authoring/lesson_course.h"
 #include "course/use_case.h"

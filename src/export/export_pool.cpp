@@ -38,7 +38,10 @@ void Progress(bool terminal, int done, int total, const QString& name)
 
 } // namespace
 
-bool ExportsInParallel(const QString& format) { return format == QLatin1String("png"); }
+bool ExportsInParallel(const QString& format)
+{
+    return format == QLatin1String("png") || format == QLatin1String("gif");
+}
 
 int ExportLessonsInParallel(const QString& program, const QString& dir, const QString& format, QSize canvasSize)
 {

@@ -5,11 +5,10 @@
 #include <QSize>
 #include <QString>
 
-// Whether an export of every built-in lesson in the format runs as one program run per lesson. Only
-// the PNG export does: each lesson's pictures are a folder of its own, which a run per lesson makes
-// just as one run for the course would. The HTML and PDF exports of the course write files of all its
-// lessons (index.html, course.pdf); and one run for the course moves all its files into place at once
-// and tells its progress step by step, which runs per lesson would change for the GIF export.
+// Whether an export of every built-in lesson in the format runs as one program run per lesson: PNG and
+// GIF do, since each lesson's files are a folder of its own, which a run per lesson makes just as one run
+// for the course would. The HTML and PDF exports of the course also write files of all its lessons
+// (index.html, course.pdf), so they run once.
 bool ExportsInParallel(const QString& format);
 
 // Exports every built-in lesson into its folder under dir, named by LessonStem, by running program (this

@@ -1,6 +1,7 @@
 // Export runs: staging folder, progress, moving the finished files into place; the format table.
 #include "export/exporter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -14,8 +15,6 @@
 #include "export/html_export.h"
 #include "export/pdf_export.h"
 #include "export/png_export.h"
-
-#include <QCoreApplication>
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "export/gif_export.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <optional>
 

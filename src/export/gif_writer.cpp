@@ -2,7 +2,6 @@
 #include "export/gif_writer.h"
 
 #include <QCoreApplication>
-
 #include <QSaveFile>
 #include <gif_lib.h>
 

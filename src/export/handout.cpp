@@ -11,9 +11,9 @@
 #include "canvas/picture_size.h"
 #include "course/step_text.h"
 #include "course/use_case.h"
-#include "platform/dc.h"
 #include "export/code_rows.h"
 #include "export/exporter.h"
+#include "platform/dc.h"
 
 namespace {
 

@@ -2,12 +2,11 @@
 #include "export/html_export.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
-#include <QSaveFile>
 
 #include "canvas/lesson_playback.h"
 #include "canvas/picture_size.h"

@@ -3,7 +3,6 @@
 #include "export/pdf_export.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>

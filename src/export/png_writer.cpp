@@ -2,7 +2,6 @@
 #include "export/png_writer.h"
 
 #include <QCoreApplication>
-
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>

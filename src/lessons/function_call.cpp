@@ -2,7 +2,6 @@
 // of the argument into the parameter x, x vanishes when square returns, and a second marker carries the
 // result back into main's variable result.
 #include "lessons/lesson_builders_functions.h"
-
 #include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
 #include "storyboard/scene_builder.h"

@@ -1,10 +1,9 @@
 // The "Stack Frames" lesson: the program stack while main calls square. Return addresses, locals, frame
 // markers and the parameter fill the stack cells, the result comes back in EAX, the epilogs release the
 // frames, and a narration box under the stack explains each step.
-#include "lessons/lesson_builders_functions.h"
-
 #include <cstdio>
 
+#include "lessons/lesson_builders_functions.h"
 #include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
 #include "storyboard/scene_builder.h"

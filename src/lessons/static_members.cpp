@@ -2,7 +2,6 @@
 // through set_origin, while the members of the two Point objects come into being with garbage values and
 // vanish with the objects.
 #include "lessons/lesson_builders_functions.h"
-
 #include "lessons/lesson_colors.h"
 #include "lessons/var_box.h"
 #include "scene/scene_background.h"

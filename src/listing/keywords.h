@@ -1,9 +1,9 @@
 // The built-in keyword table that colours the code listing.
 #pragma once
 
-#include "listing/text_chunk.h"
-
 #include <vector>
+
+#include "listing/text_chunk.h"
 
 // Appends the 247 coloured words, block by block: 68 C++ keywords (10 point, blue), 13 preprocessor
 // directives (12 point, blue) and 166 standard-library names (10 point, red).

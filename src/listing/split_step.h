@@ -1,9 +1,9 @@
 // Cutting the code lines of one step into coloured chunks.
 #pragma once
 
-#include "listing/text_chunk.h"
-
 #include <vector>
+
+#include "listing/text_chunk.h"
 
 // Returns the chunk list of one step: the chunks of its first line, then for every further line a
 // separator chunk (a single backslash) followed by that line's chunks. A line is cut into its table

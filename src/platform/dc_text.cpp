@@ -1,13 +1,12 @@
 // Drawing context: measuring and writing text. Text is painted with Qt's raster painter (aliased) in
 // opaque cells of the font's line height; at a scale other than 1 the glyphs are rendered at the device's
 // size.
-#include "platform/dc.h"
-
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dc.h"
 #include "platform/dc_painter.h"
 
 using dc_detail::Painter;

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "scene/placement.h"
 #include "platform/dc.h"
 #include "platform/gdi.h"
+#include "scene/placement.h"
 
 // Kind codes reported by GetKind.
 enum {

@@ -1,9 +1,8 @@
 // Text boxes: a framed or plain fill with word-wrapped text inside a margin.
-#include "scene/draw_object.h"
-
 #include <cstring>
 #include <string>
 
+#include "scene/draw_object.h"
 #include "scene/object_pictures.h"
 
 CDrawText::CDrawText(const CRect& rect, const CString& text, COLORREF textColor, COLORREF fillColor,

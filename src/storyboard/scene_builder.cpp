@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "storyboard/storyboard.h"
 #include "storyboard/build_state.h"
+#include "storyboard/storyboard.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "scene/draw_object.h"
 #include "platform/cstring.h"
+#include "scene/draw_object.h"
 
 // A new object of the source's class, made with that class's copy constructor; null for an unknown kind.
 CDrawObject* CloneDrawObject(const CDrawObject* source);

@@ -2,7 +2,6 @@
 #include "trace/trace_read.h"
 
 #include <QCoreApplication>
-
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>

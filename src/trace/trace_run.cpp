@@ -2,7 +2,6 @@
 #include "trace/trace_run.h"
 
 #include <QCoreApplication>
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // step here, and only here; stepping past either end starts the lesson over.
 #pragma once
 
-#include "views/text_list_ctrl.h"
 #include "platform/ui/view.h"
+#include "views/text_list_ctrl.h"
 
 class CKemoDoc;
 

@@ -1,15 +1,14 @@
 // The canvas window: paints through the canvas painter and drives the reveal from its timer.
 #include "views/data_view.h"
 
-#include "canvas/picture_size.h"
-
-#include "platform/ui/frame_wnd.h"
-#include "views/kemo_doc.h"
-#include "course/step_text.h"
-
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "canvas/picture_size.h"
+#include "course/step_text.h"
+#include "platform/ui/frame_wnd.h"
+#include "views/kemo_doc.h"
 
 namespace {
 // The introduction screen in words.

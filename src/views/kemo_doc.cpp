@@ -2,7 +2,6 @@
 #include "views/kemo_doc.h"
 
 #include "authoring/lesson_file_watcher.h"
-
 #include "platform/ui/win_app.h"
 #include "storyboard/build_state.h"
 

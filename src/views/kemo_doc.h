@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "authoring/lesson_document.h"
-
 #include "course/use_case.h"
 #include "platform/ui/document.h"
 

@@ -1,8 +1,6 @@
 // The document's lesson file: opening, saving, registering its lessons and reloading it when it changes.
 #include <QCoreApplication>
 #include <QFile>
-
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -11,13 +9,13 @@
 #include "authoring/installed_course.h"
 #include "authoring/lesson_file_watcher.h"
 #include "authoring/lesson_player.h"
-#include "views/kemo_doc.h"
-#include "views/program_trace.h"
 #include "platform/safe_files.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/win_app.h"
+#include "views/kemo_doc.h"
+#include "views/program_trace.h"
 
 namespace {
 

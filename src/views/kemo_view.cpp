@@ -1,11 +1,11 @@
 // Rebuilding the topic tree and selecting lessons from it.
 #include "views/kemo_view.h"
 
+#include <QTreeWidget>
+
 #include "course/course_scan.h"
 #include "course/course_script.h"
 #include "views/kemo_doc.h"
-
-#include <QTreeWidget>
 
 namespace {
 constexpr UINT kTreePictures = 130;

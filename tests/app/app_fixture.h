@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <functional>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,16 +12,17 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
+#include <functional>
 
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
 #include "canvas/canvas_painter.h"
+#include "course/use_case.h"
+#include "test_support.h"
+#include "views/code_view.h"
 #include "views/data_view.h"
 #include "views/kemo_doc.h"
 #include "views/kemo_view.h"
-#include "course/use_case.h"
-#include "views/code_view.h"
-#include "test_support.h"
 
 inline COLORREF Pixel(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
 

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
-#include <QAction>
 #include <QAccessible>
-#include <cmath>
-#include <iterator>
+#include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <cmath>
+#include <iterator>
 
 #include "app/app_resources.h"
 #include "app/classroom.h"

@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +13,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,12 +28,12 @@
 
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
-#include "views/kemo_doc.h"
 #include "platform/safe_files.h"
 #include "platform/ui/view.h"
 #include "test_support.h"
 #include "time_limit.h"
 #include "trace/trace_run.h"
+#include "views/kemo_doc.h"
 
 namespace {
 // A document that holds a lesson: bytes that every path must keep.

@@ -3,10 +3,10 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/export_dlg.h"

@@ -2,9 +2,9 @@
 // once the window is up it selects a lesson and steps into it, then closes the window. It prints what a
 // script checks: each message shown (answered with OK), the document's path, the step and the recent files.
 #include <QApplication>
-#include <QTimer>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -12,9 +12,9 @@
 #include "app/kemo_app.h"
 #include "app/main_frame.h"
 #include "app/runtime_env.h"
-#include "views/kemo_doc.h"
 #include "platform/ui/document.h"
 #include "platform/ui/view.h"
+#include "views/kemo_doc.h"
 
 namespace {
 class CProbeApp : public CKemoApp {

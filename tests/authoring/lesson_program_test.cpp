@@ -8,8 +8,8 @@
 
 #include "authoring/lesson_parser.h"
 #include "authoring/lesson_player.h"
-#include "course/use_case.h"
 #include "course/storyboard_json.h"
+#include "course/use_case.h"
 
 namespace {
 

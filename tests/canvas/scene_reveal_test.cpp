@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "build_case.h"
 #include "canvas/scene_reveal.h"
 #include "course/use_case.h"
-#include "build_case.h"
 #include "storyboard/build_state.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <memory>
 
+#include "course/storyboard_json.h"
 #include "course/use_case.h"
 #include "storyboard/build_state.h"
 #include "storyboard/scene_builder.h"
-#include "course/storyboard_json.h"
 
 namespace {
 const char* const kScript[] = {"BEGIN_CASE", "NAME = j \"quoted\"", "TITLE = T", "CODE_TEXT =", "a\tb", "\\c",

@@ -1,8 +1,9 @@
 // Export runs for every format: progress to the end, and a cancelled export leaves the folder as it was.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "canvas/lesson_playback.h"
 #include "course/course_list.h"

@@ -8,10 +8,10 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_playback.h"
-#include "platform/picture_cache.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "export/png_writer.h"
+#include "platform/picture_cache.h"
 
 namespace {
 

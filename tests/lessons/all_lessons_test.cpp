@@ -4,9 +4,9 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_playback.h"
-#include "platform/picture_cache.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
+#include "platform/picture_cache.h"
 
 namespace {
 constexpr int kTickLimit = 2000;  // far more than any step needs

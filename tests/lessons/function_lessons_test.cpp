@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "canvas/canvas_painter.h"
+#include "frame_queries.h"
 #include "lesson_fixture.h"
 #include "lessons/lesson_builders_functions.h"
 #include "platform/dc.h"
 #include "platform/picture_cache.h"
-#include "frame_queries.h"
 
 namespace {
 

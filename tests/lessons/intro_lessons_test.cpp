@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 
 #include "canvas/canvas_painter.h"
+#include "frame_queries.h"
 #include "lesson_fixture.h"
 #include "lessons/lesson_builders_intro.h"
-#include "frame_queries.h"
 #include "platform/dc.h"
 
 TEST(QuickStart, PagesStepsAndPictures)

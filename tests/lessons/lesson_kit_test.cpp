@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "build_case.h"
 #include "course/use_case.h"
 #include "lessons/astream.h"
-#include "build_case.h"
 #include "storyboard/build_state.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "canvas/canvas_painter.h"
 #include "canvas/lesson_playback.h"
-#include "platform/picture_cache.h"
 #include "course/course_list.h"
 #include "course/use_case.h"
 #include "object_extent.h"
+#include "platform/picture_cache.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The built-in keyword table: size, block order and attributes, and its words.
-#include "listing/keywords.h"
-
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <set>
 #include <string>
+
+#include "listing/keywords.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Cutting code lines into keyword, comment, plain and separator chunks.
-#include "listing/keywords.h"
-#include "listing/split_step.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "listing/keywords.h"
+#include "listing/split_step.h"
 
 namespace {
 

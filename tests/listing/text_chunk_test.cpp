@@ -1,7 +1,7 @@
 // Text chunks: default attributes, the full constructor and deep copies.
-#include "listing/text_chunk.h"
-
 #include <gtest/gtest.h>
+
+#include "listing/text_chunk.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <ostream>
 #include <vector>
 
-#include "views/kemo_doc.h"
-#include "views/code_view.h"
 #include "listing/split_step.h"
 #include "platform/ui/create_context.h"
 #include "storyboard/build_state.h"
+#include "views/code_view.h"
+#include "views/kemo_doc.h"
 
 namespace {
 // "Lesson" has five steps, the second of two code lines; "One" has one step, "Empty" none.

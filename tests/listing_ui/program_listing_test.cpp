@@ -5,10 +5,10 @@
 #include <QAbstractScrollArea>
 #include <QTest>
 
-#include "views/kemo_doc.h"
-#include "views/code_view.h"
 #include "platform/ui/create_context.h"
 #include "storyboard/build_state.h"
+#include "views/code_view.h"
+#include "views/kemo_doc.h"
 
 namespace {
 

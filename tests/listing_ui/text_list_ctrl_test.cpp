@@ -9,9 +9,9 @@
 #include <set>
 #include <vector>
 
-#include "views/text_list_ctrl.h"
 #include "platform/dc.h"
 #include "storyboard/step.h"
+#include "views/text_list_ctrl.h"
 
 namespace {
 constexpr COLORREF kYellow = RGB(255, 255, 180);

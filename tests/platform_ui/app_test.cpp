@@ -1,7 +1,5 @@
 // Application object: the new, open and save commands with their dialogs and failures, the command
 // line, the recorded shell registration, the profile settings and the wait cursor.
-#include "app_fixture.h"
-
 #include <QAbstractButton>
 #include <QCursor>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "app_fixture.h"
 #include "platform/ui/doc_template.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/dc.h"
 #include "platform/ui/document.h"
 #include "platform/ui/view.h"
-#include "platform/dc.h"
 
 namespace {
 struct Delivery {

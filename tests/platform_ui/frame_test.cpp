@@ -1,7 +1,5 @@
 // Frame window and splitters: start-up order, pane layout from ideal sizes, caption, menus and
 // prompts, status bar, command routing, accelerators and pane activation, closing and dropped files.
-#include "app_fixture.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -16,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "app_fixture.h"
 #include "platform/ui/doc_template.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "scene/draw_object.h"
 #include "platform/dc.h"
+#include "scene/draw_object.h"
 #include "storyboard/build_state.h"
 
 namespace {

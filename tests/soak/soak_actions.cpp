@@ -11,10 +11,10 @@
 #include <QTreeWidget>
 
 #include "app/main_frame.h"
+#include "views/code_view.h"
 #include "views/data_view.h"
 #include "views/kemo_doc.h"
 #include "views/kemo_view.h"
-#include "views/code_view.h"
 
 CSoakWindow::CSoakWindow()
 {

@@ -17,9 +17,9 @@
 #include <random>
 #include <sstream>
 
+#include "soak_actions.h"
 #include "views/data_view.h"
 #include "views/kemo_doc.h"
-#include "soak_actions.h"
 
 namespace {
 struct SoakEvent {

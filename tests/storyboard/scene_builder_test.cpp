@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "build_case.h"
 #include "course/use_case.h"
+#include "frame_queries.h"
 #include "storyboard/build_state.h"
 #include "storyboard/scene_builder.h"
-#include "build_case.h"
-#include "frame_queries.h"
 
 namespace {
 

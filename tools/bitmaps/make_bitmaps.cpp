@@ -3,13 +3,12 @@
 // Usage: make_bitmaps <source-root>
 // Writes <source-root>/res/bitmaps/<number>.png, <source-root>/res/icons/128.png, 128_16.png and
 // the desktop icons under res/icons/hicolor (PNGs and a scalable SVG). The output depends only on this program and the Liberation fonts.
-#include "pictures.h"
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
-
 #include <functional>
+
+#include "pictures.h"
 
 namespace {
 

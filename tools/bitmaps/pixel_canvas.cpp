@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QSaveFile>
-
 #include <cmath>
 #include <limits>
 

@@ -1,14 +1,13 @@
 // Pictures of the "Quick Start" lesson: the welcome screen (144), the pages' pictures
 // (145, 148, 149, 150) and the maker's logo (151). All but 144 are drawn with SRCAND
 // on a white page, so their white parts let the page show through.
-#include "pictures.h"
-
 #include <QHash>
 #include <QPainterPathStroker>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "pictures.h"
 
 namespace {
 

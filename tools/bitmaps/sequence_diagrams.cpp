@@ -6,11 +6,10 @@
 // The marker is a 24 x 24 picture whose disc is centred on the boundary 12
 // pixels from its top-left corner, so a marker at top-left (x, y) on the canvas
 // is centred exactly on a bar at cx = x + 12 or an arrow at height y + 12.
-#include "pictures.h"
-
 #include <QHash>
-
 #include <algorithm>
+
+#include "pictures.h"
 
 namespace {
 

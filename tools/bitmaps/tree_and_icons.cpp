@@ -1,7 +1,7 @@
 // The topic tree's item pictures (130) and the application icon (128).
-#include "pictures.h"
-
 #include <QHash>
+
+#include "pictures.h"
 
 namespace {
 

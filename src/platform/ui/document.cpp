@@ -2,7 +2,6 @@
 #include "platform/ui/document.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 #include "platform/safe_files.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <vector>
 
 #include "platform/cstring.h"

@@ -1,9 +1,8 @@
 // Qt's file dialog with the names it cannot show: they are read from the folder as bytes and listed apart.
 #include "platform/ui/file_dialog.h"
 
-#include <QCoreApplication>
-
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QGridLayout>

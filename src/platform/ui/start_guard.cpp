@@ -6,8 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 QtMessageHandler g_previousHandler = nullptr;

@@ -3,8 +3,8 @@
 #include "platform/ui/tree_ctrl.h"
 
 #include <QPixmap>
-#include <functional>
 #include <QTreeWidget>
+#include <functional>
 
 #include "platform/ui/image_list.h"
 

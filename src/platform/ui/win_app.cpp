@@ -7,8 +7,8 @@
 
 #include "platform/safe_files.h"
 #include "platform/ui/doc_template.h"
-#include "platform/ui/file_dialog.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/resource_tables.h"
 #include "platform/ui/start_guard.h"
 #include "platform/ui/wnd.h"
