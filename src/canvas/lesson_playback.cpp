@@ -71,7 +71,8 @@ QRect ChangedRect(const QImage& before, const QImage& after)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CPlayedPicture&)>& shown, QString* error)
+bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CPlayedPicture&)>& shown, QString* error,
+                bool findChanges)
 {
     const QSize canvasSize = ExportPictureSize(c, asked);
     // The lesson paints with its own background colour, whichever case was built last.
@@ -89,6 +90,8 @@ bool PlayLesson(CUseCase& c, QSize asked, const std::function<bool(const CPlayed
     auto hand = [&](CPlayedPicture::Kind kind, int step, int tick) {
         const QImage& now = picture.Image();
         CPlayedPicture played{kind, step, tick, &now, last.isNull() ? now.rect() : ChangedRect(last, now)};
+        if (!findChanges)
+            return shown(played);
         last = now.copy();
         if (last.isNull()) {
             if (error)

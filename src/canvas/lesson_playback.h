@@ -28,14 +28,16 @@ struct CPlayedPicture {
     int step = -1;       // -1 for the title
     int tick = 0;        // for Tick: 0 is the first full paint of the step
     const QImage* image = nullptr;
-    QRect changed;       // the part that differs from the picture handed before (all of it for the title)
+    QRect changed;       // the part that differs from the picture handed before (all of it for the title, or
+                         // when the play was asked not to find changes)
 };
 
 // Plays every step of the built case in order at canvasSize (empty: the lesson's whole picture, see
 // ExportPictureSize), each step for at most kMaxTicksPerStep ticks; shown returns false to stop. Returns
 // whether it ran to the end; when a picture of the size cannot be made (too little memory), error says so.
+// Finding what changed keeps a copy of every picture; a writer of whole pictures asks not to.
 bool PlayLesson(CUseCase& useCase, QSize canvasSize, const std::function<bool(const CPlayedPicture&)>& shown,
-                QString* error = nullptr);
+                QString* error = nullptr, bool findChanges = true);
 
 // The smallest rectangle holding every pixel that differs between two pictures of one size.
 QRect ChangedRect(const QImage& before, const QImage& after);

@@ -170,7 +170,7 @@ bool DrawHandout(QPagedPaintDevice& device, const std::vector<CUseCase*>& lesson
                                               ? OnWhite(*f.image, ToQColor(c->m_background.m_crColor).rgb())
                                               : f.image->copy());
             return pictures.back().empty() || !pictures.back().back().isNull();
-        }, error);
+        }, error, false);
         if (!played) {
             if (error && error->isEmpty())
                 *error = NoMemoryForPicture(ExportPictureSize(*c, canvasSize));

@@ -30,7 +30,7 @@ bool ExportLesson(CUseCase& c, const QString& dir, QSize canvasSize, QString* er
             return save(*p.image, QStringLiteral("step%1.png").arg(two(p.step)));
         }
         return false;
-    }, error);
+    }, error, false);
 }
 
 bool CPngExporter::Write(const CExportRequest& request, const QString& folder, CExportProgress& progress,
